@@ -1,0 +1,26 @@
+#include "value/binary_text.h"
+
+namespace {
+constexpr unsigned BITS_PER_VALUE = 32;
+constexpr unsigned BITS_PER_GROUP = 8;
+}  // namespace
+
+unsigned binaryText(uint32_t value, bool split, char* out) {
+  unsigned length = 0;
+  for (unsigned i = 0; i < BITS_PER_VALUE; ++i) {
+    if (split && i != 0 && i % BITS_PER_GROUP == 0) out[length++] = ' ';
+    const unsigned bit = BITS_PER_VALUE - 1 - i;
+    out[length++] = ((value >> bit) & 1u) != 0 ? '1' : '0';
+  }
+  out[length] = '\0';
+  return length;
+}
+
+uint32_t parseBin(const char* text) {
+  uint32_t value = 0;
+  for (;; ++text) {
+    if (*text == ' ') continue;
+    if (*text != '0' && *text != '1') return value;
+    value = value * 2 + static_cast<uint32_t>(*text - '0');
+  }
+}

@@ -1,0 +1,27 @@
+#include "value/radix_text.h"
+
+unsigned radixDigits(uint32_t value, unsigned radix, char* out) {
+  // At most 32 digits even in radix 2; 21 in radix 3, the smallest radix the field offers.
+  char reversed[32];
+  unsigned count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + value % radix);
+    value /= radix;
+  } while (value != 0);
+  for (unsigned i = 0; i < count; ++i) out[i] = reversed[count - 1 - i];
+  out[count] = '\0';
+  return count;
+}
+
+uint32_t parseRdx(const char* text, unsigned radix) {
+  const bool negative = *text == '-';
+  if (negative) ++text;
+  uint32_t value = 0;
+  for (; *text != '\0'; ++text) {
+    // Unsigned difference: every character below '0' gives a large digit and ends the parse.
+    const unsigned digit = static_cast<unsigned char>(*text - '0');
+    if (digit >= radix) break;
+    value = value * radix + digit;
+  }
+  return negative ? 0u - value : value;
+}

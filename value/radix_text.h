@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+
+// The RDX field: the unsigned value in the given radix (3 to 9), no sign, no leading zeros.
+// Any radix from 2 to 10 works; the field only ever asks for 3 to 9.
+//   (255, 3) -> "100110", (255, 9) -> "313", (0xFFFFFFFF, 3) -> "102002022201221111210".
+// Writes the digits and a terminating zero; returns the number of characters (at most 21 in
+// radix 3, 32 in radix 2).
+constexpr unsigned RADIX_TEXT_SIZE = 33;
+unsigned radixDigits(uint32_t value, unsigned radix, char* out);
+
+// Reads an optional leading '-', then digits below the radix up to the first other character;
+// wraps modulo 2^32; the '-' negates modulo 2^32.
+//   radix 3: "-" -> 0, "-1" -> 0xFFFFFFFF, "-12" -> 0xFFFFFFFB, "12x3" -> 5, "3" -> 0, "1-1" -> 1,
+//   "102002022201221111211" -> 0.
+uint32_t parseRdx(const char* text, unsigned radix);
