@@ -1,0 +1,102 @@
+#include "app/dialog_look.h"
+#include "app/dpi_scale.h"
+#include "value/dialog_state.h"
+
+namespace {
+uint32_t screenDpi = DEFAULT_DPI;
+HFONT operationFont;
+
+constexpr WPARAM HIDE_FOCUS_CUES = MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS);
+constexpr int BUTTON_IMAGE_SIZE = 16;
+constexpr int OPERATION_FONT_HEIGHT = 16, OPERATION_FONT_WIDTH = 5;
+
+// The DPI that the user applied to the screen, 96 when the registry does not say.
+uint32_t readAppliedDpi() {
+  DWORD dpi = DEFAULT_DPI;
+  HKEY key;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop\\WindowMetrics", 0,
+                    KEY_QUERY_VALUE | KEY_WOW64_64KEY, &key) == ERROR_SUCCESS) {
+    DWORD size = sizeof dpi;
+    RegQueryValueExA(key, "AppliedDPI", nullptr, nullptr, reinterpret_cast<BYTE*>(&dpi), &size);
+    RegCloseKey(key);
+  }
+  return dpi;
+}
+
+// Keeps focus rectangles off a button, whatever the keyboard does: every request to show the cues
+// is turned into one to hide them.
+LRESULT CALLBACK hideFocusCuesProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_UPDATEUISTATE) wParam = HIDE_FOCUS_CUES;
+  auto previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(button, GWLP_USERDATA));
+  return CallWindowProcA(previous, button, message, wParam, lParam);
+}
+
+void hideFocusCues(HWND button) {
+  SendMessageA(button, WM_UPDATEUISTATE, HIDE_FOCUS_CUES, 0);
+  LONG_PTR previous = SetWindowLongPtrA(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(hideFocusCuesProc));
+  SetWindowLongPtrA(button, GWLP_USERDATA, previous);
+}
+
+void setImage(int buttonId, int iconId) {
+  HANDLE icon = LoadImageA(instanceHandle, MAKEINTRESOURCEA(iconId), IMAGE_ICON, BUTTON_IMAGE_SIZE,
+                           BUTTON_IMAGE_SIZE, LR_DEFAULTCOLOR);
+  SendDlgItemMessageA(dialogWindow, buttonId, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
+}
+
+struct OperationButton {
+  int id;
+  bool mirrored;  // the left-pointing triangle points right on a mirrored button
+  int icon;       // 0: text only
+};
+
+constexpr int FOCUS_CUE_BUTTONS[] = {
+    IDC_HEX_BUTTON, IDC_DEC_BUTTON, IDC_TXT_BUTTON,   IDC_RDX_BUTTON,   IDC_FLT_BUTTON,  IDC_BIN_BUTTON,
+    IDC_ABOUT,      IDCANCEL,       IDC_CLEAR,        IDC_MEMO_STORE,   IDC_MEMO_RECALL,
+    IDC_SHL,        IDC_SHR,        IDC_ROL,          IDC_ROR,          IDC_NOT,         IDC_BSWAP,
+    IDC_BTREV,      IDC_GET_OPERAND1, IDC_GET_OPERAND2, IDC_GET_RESULT, IDC_SET_OPERAND1, IDC_SET_OPERAND2,
+    IDC_COMPANION_CLOSE};
+
+constexpr OperationButton OPERATION_BUTTONS[] = {
+    {IDC_SHL, false, IDI_SHIFT}, {IDC_SHR, true, IDI_SHIFT}, {IDC_ROL, false, IDI_SHIFT},
+    {IDC_ROR, true, IDI_SHIFT},  {IDC_NOT, false, IDI_NOT},  {IDC_BSWAP, false, 0},
+    {IDC_BTREV, false, 0}};
+
+const OperationButton* operationButton(int id) {
+  for (const OperationButton& button : OPERATION_BUTTONS)
+    if (button.id == id) return &button;
+  return nullptr;
+}
+}  // namespace
+
+void createOperationFont() {
+  screenDpi = readAppliedDpi();
+  operationFont = CreateFontA(static_cast<int>(scaleLength(OPERATION_FONT_HEIGHT, screenDpi)),
+                              static_cast<int>(scaleLength(OPERATION_FONT_WIDTH, screenDpi)), 0, 0,
+                              FW_DONTCARE, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_RASTER_PRECIS,
+                              CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FIXED_PITCH | FF_DONTCARE, "Arial");
+}
+
+void setUpButtons() {
+  for (int id : FOCUS_CUE_BUTTONS) {
+    HWND button = dialogItem(id);
+    hideFocusCues(button);
+    const OperationButton* operation = operationButton(id);
+    if (!operation) continue;
+    SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(operationFont), FALSE);
+    if (operation->mirrored)
+      SetWindowLongPtrA(button, GWL_EXSTYLE, GetWindowLongPtrA(button, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+    if (operation->icon) setImage(id, operation->icon);
+  }
+}
+
+void setButtonImages() {
+  setImage(IDCANCEL, IDI_CLOSE);
+  setImage(IDC_COMPANION_CLOSE, IDI_CLOSE);
+  setImage(IDC_ABOUT, IDI_ABOUT);
+  setImage(IDC_CLEAR, IDI_CLEAR);
+  setImage(IDC_GET_OPERAND1, IDI_GET);
+  setImage(IDC_GET_OPERAND2, IDI_GET);
+  setImage(IDC_GET_RESULT, IDI_GET);
+  setImage(IDC_SET_OPERAND1, IDI_SET);
+  setImage(IDC_SET_OPERAND2, IDI_SET);
+}

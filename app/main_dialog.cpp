@@ -1,0 +1,93 @@
+#include "app/main_dialog.h"
+#include "app/companion.h"
+#include "app/dialog_look.h"
+#include "app/settings.h"
+#include "editing/command_table.h"
+#include "editing/edit_filters.h"
+#include "value/dialog_state.h"
+#include "value/label_colors.h"
+#include "value/rdx_field.h"
+#include "value/refresh.h"
+
+namespace {
+constexpr UINT SHOW_DELAY_MS = 1, WATCHDOG_PERIOD_MS = 10;
+constexpr WPARAM SC_DRAG_MOVE = SC_MOVE | HTCAPTION;  // the move loop of a drag on the caption
+
+// Saves the settings and ends the dialog: Close, Escape, the window's close command, the watchdog.
+void closeDialog() {
+  saveSettings();
+  EndDialog(dialogWindow, 0);
+}
+
+// Runs while the dialog is hidden; the first IDT_SHOW tick shows it.
+void initialiseDialog(HWND dialog) {
+  dialogWindow = dialog;
+  createOperationFont();
+  ShowWindow(dialog, SW_HIDE);
+  backgroundBrush = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+  SetFocus(dialog);
+  SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(LoadIconA(instanceHandle, MAKEINTRESOURCEA(IDI_APP))));
+  setUpButtons();
+  installEditFilters();
+  setRadixSpin(DEFAULT_RADIX);
+  setButtonImages();
+  loadSettings();
+
+  activeField = FieldKind::Hex;
+  CheckDlgButton(dialog, IDC_HEX_RADIO, BST_CHECKED);
+
+  hostWindow = nullptr;
+  const ArgumentList& arguments = splitCommandLine();
+  uint32_t value = 0;
+  if (arguments.argc <= 1) {
+    value = startStandalone();
+  } else if (!startCompanion(arguments, &value)) {
+    // The host named on the command line is no window: end unseen, and leave the settings file
+    // alone, since this dialog holds none of the user's state.
+    EndDialog(dialog, 0);
+    return;
+  }
+  fullRefresh(value);
+  SetTimer(dialog, IDT_SHOW, SHOW_DELAY_MS, nullptr);
+  SetTimer(dialog, IDT_HOST_WATCHDOG, WATCHDOG_PERIOD_MS, nullptr);
+}
+
+void onTimer(WPARAM timer) {
+  if (timer == IDT_SHOW) {
+    ShowWindow(dialogWindow, SW_SHOW);
+    SetFocus(dialogItem(IDC_HEX_EDIT));
+    KillTimer(dialogWindow, IDT_SHOW);
+  } else if (hostWindow && !IsWindow(hostWindow)) {
+    closeDialog();
+  }
+}
+}  // namespace
+
+INT_PTR CALLBACK mainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      initialiseDialog(dialog);
+      return TRUE;
+    case WM_COMMAND: {
+      auto commandWord = static_cast<uint32_t>(wParam);
+      if (commandWord == IDCANCEL || commandWord == IDC_COMPANION_CLOSE) closeDialog();
+      else dispatchCommand(commandWord);
+      return TRUE;
+    }
+    case WM_CLOSE:
+      closeDialog();
+      return TRUE;
+    case WM_LBUTTONDOWN:
+      // A drag anywhere on the dialog's own surface moves the window, as a drag on the caption does.
+      ReleaseCapture();
+      SendMessageA(dialog, WM_SYSCOMMAND, SC_DRAG_MOVE, 0);
+      return TRUE;
+    case WM_TIMER:
+      onTimer(wParam);
+      return TRUE;
+    case WM_CTLCOLORSTATIC:
+      return reinterpret_cast<INT_PTR>(onCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
+    default:
+      return FALSE;
+  }
+}

@@ -1,0 +1,5 @@
+#pragma once
+#include <windows.h>
+
+// The one dialog procedure of the program.
+INT_PTR CALLBACK mainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

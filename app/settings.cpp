@@ -1,0 +1,79 @@
+#include "app/settings.h"
+#include "app/placement.h"
+#include "app/settings_file.h"
+#include "editing/memo_and_clear.h"
+#include "value/bit_grid.h"
+#include "value/dialog_state.h"
+#include "value/rdx_field.h"
+
+namespace {
+constexpr char SECTION[] = "options";
+
+// Bits of "config".
+constexpr uint32_t CONFIG_SIGNED = 2, CONFIG_SPLIT_BINARY = 4, CONFIG_ALWAYS_ON_TOP = 8;
+constexpr uint32_t DEFAULT_CONFIG = CONFIG_SPLIT_BINARY;
+
+uint32_t readSetting(const char* key, uint32_t fallback) {
+  if (!settingsPath) return fallback;
+  return GetPrivateProfileIntA(SECTION, key, static_cast<INT>(fallback), settingsPath);
+}
+
+void writeSetting(const char* key, uint32_t value) {
+  char text[16];
+  wsprintfA(text, "%u", value);
+  WritePrivateProfileStringA(SECTION, key, text, settingsPath);
+}
+
+void setZOrder(bool topmost) {
+  SetWindowPos(dialogWindow, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+}  // namespace
+
+bool readSettingText(const char* key, char* text, unsigned size) {
+  text[0] = '\0';
+  if (!settingsPath) return false;
+  GetPrivateProfileStringA(SECTION, key, "", text, size, settingsPath);
+  return true;
+}
+
+void loadSettings() {
+  uint32_t base = readSetting("base", DEFAULT_RADIX);
+  currentRadix = base >= MIN_RADIX && base <= MAX_RADIX ? base : DEFAULT_RADIX;
+  // The radix edit's EN_CHANGE re-renders the RDX field in that radix.
+  SetDlgItemInt(dialogWindow, IDC_RADIX_EDIT, currentRadix, FALSE);
+  setRadixSpin(currentRadix);
+
+  if (uint32_t memo = readSetting("memo", 0)) showMemo(memo);
+  placeWindow();
+}
+
+uint32_t startStandalone() {
+  uint32_t config = readSetting("config", DEFAULT_CONFIG);
+  if (config & CONFIG_SIGNED) CheckDlgButton(dialogWindow, IDC_SIGNED, BST_CHECKED);
+  if (config & CONFIG_SPLIT_BINARY) CheckDlgButton(dialogWindow, IDC_SPLIT_BINARY, BST_CHECKED);
+  if (config & CONFIG_ALWAYS_ON_TOP) CheckDlgButton(dialogWindow, IDC_ALWAYS_ON_TOP, BST_CHECKED);
+  // The template creates the window topmost; settle it as the option says.
+  setZOrder(isChecked(IDC_ALWAYS_ON_TOP));
+  return storedValue();
+}
+
+uint32_t storedValue() { return readSetting("value", 0); }
+
+void applyAlwaysOnTop() {
+  setZOrder(IsDlgButtonChecked(dialogWindow, IDC_ALWAYS_ON_TOP) == BST_CHECKED);
+}
+
+void saveSettings() {
+  if (!settingsPath) return;
+  RECT window;
+  GetWindowRect(dialogWindow, &window);
+  writeSetting("x", static_cast<uint32_t>(window.left));
+  writeSetting("y", static_cast<uint32_t>(window.top));
+  uint32_t config = (isChecked(IDC_SIGNED) ? CONFIG_SIGNED : 0) |
+                    (isChecked(IDC_SPLIT_BINARY) ? CONFIG_SPLIT_BINARY : 0) |
+                    (isChecked(IDC_ALWAYS_ON_TOP) ? CONFIG_ALWAYS_ON_TOP : 0);
+  writeSetting("config", config);
+  writeSetting("value", readBitGrid());
+  writeSetting("memo", memoValue);
+  writeSetting("base", GetDlgItemInt(dialogWindow, IDC_RADIX_EDIT, nullptr, FALSE));
+}

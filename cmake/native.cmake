@@ -1,0 +1,41 @@
+# Native-only targets: numvue-cli, the exhaustive float check, benchmarks and fuzz targets.
+
+add_executable(numvue-cli tools/numvue_cli.cpp)
+target_link_libraries(numvue-cli PRIVATE numvue_pure)
+numvue_warnings(numvue-cli)
+
+# textToFloat(floatToText(bits)) == bits over every zero and normal pattern (or a sample of them).
+add_executable(float_roundtrip_check tools/float_roundtrip_check.cpp)
+target_link_libraries(float_roundtrip_check PRIVATE numvue_pure Threads::Threads)
+numvue_warnings(float_roundtrip_check)
+add_test(NAME float_roundtrip_sample COMMAND float_roundtrip_check --sample 64)
+
+# numvue-cli's contract (output lines, exit status 2 with one line on stderr).
+add_test(NAME numvue_cli_contract
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/numvue_cli_test.sh $<TARGET_FILE:numvue-cli>)
+
+find_package(benchmark QUIET)
+if(benchmark_FOUND)
+  file(GLOB NUMVUE_BENCHES CONFIGURE_DEPENDS bench/*.cpp)
+  if(NUMVUE_BENCHES)
+    add_executable(codec_bench ${NUMVUE_BENCHES})
+    target_link_libraries(codec_bench PRIVATE numvue_pure benchmark::benchmark)
+    numvue_warnings(codec_bench)
+  endif()
+endif()
+
+# libFuzzer targets with ASan and UBSan; built only when clang is the compiler
+# (./test builds them in a separate clang build tree).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NUMVUE_FUZZ)
+  file(GLOB NUMVUE_FUZZERS CONFIGURE_DEPENDS fuzz/*_fuzz.cpp)
+  foreach(source ${NUMVUE_FUZZERS})
+    get_filename_component(name ${source} NAME_WE)
+    add_executable(${name} ${source} ${NUMVUE_PURE_SOURCES})
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_compile_options(${name} PRIVATE ${NUMVUE_FLOAT_FLAGS} -g -O1
+                           -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    # A short run per target in the test suite; longer runs are done by hand (README).
+    add_test(NAME ${name} COMMAND ${name} -runs=200000 -max_len=128 -seed=1)
+  endforeach()
+endif()

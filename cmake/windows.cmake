@@ -1,0 +1,76 @@
+# Windows-only targets: numvue.exe and the tests that drive the real dialog under Wine.
+enable_language(RC)
+
+# A tree whose programs this machine cannot run (the 32-bit build where the kernel has no IA-32
+# emulation) builds everything but registers only the checks that need no Wine.
+option(NUMVUE_WINE_TESTS "Register the tests that run the Windows programs under Wine" ON)
+if(NOT NUMVUE_WINE_TESTS)
+  set_tests_properties(codec_tests PROPERTIES DISABLED TRUE)
+endif()
+
+# What the shipped program must be: small, and importing system DLLs only.
+add_test(NAME exe_footprint
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/exe_footprint.sh $<TARGET_FILE:numvue> ${CMAKE_OBJDUMP})
+
+# Everything the program is made of apart from its entry point, so that the in-process
+# dialog tests run exactly the code that numvue.exe runs.
+file(GLOB NUMVUE_WIN32_SOURCES CONFIGURE_DEPENDS
+     app/*.cpp value/*.cpp editing/*.cpp support/*.cpp)
+list(TRANSFORM NUMVUE_PURE_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE pure_paths)
+list(REMOVE_ITEM NUMVUE_WIN32_SOURCES ${pure_paths} ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp)
+
+# Small and self-contained: no exceptions or RTTI, size-optimised, the C++ runtime linked in,
+# so that the program imports system DLLs only.
+set(NUMVUE_PRODUCT_FLAGS -Os -fno-exceptions -fno-rtti -ffunction-sections -fdata-sections
+    -fno-asynchronous-unwind-tables)
+set(NUMVUE_PRODUCT_LINK -static -s -Wl,--gc-sections -mwindows)
+target_compile_options(numvue_pure PRIVATE ${NUMVUE_PRODUCT_FLAGS})
+
+add_library(numvue_win32 STATIC ${NUMVUE_WIN32_SOURCES})
+target_link_libraries(numvue_win32 PUBLIC numvue_pure comctl32 gdi32 user32 advapi32 kernel32)
+target_compile_definitions(numvue_win32 PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX STRICT)
+target_compile_options(numvue_win32 PRIVATE ${NUMVUE_PRODUCT_FLAGS})
+numvue_warnings(numvue_win32)
+
+set(NUMVUE_RESOURCES ${CMAKE_CURRENT_SOURCE_DIR}/res/numvue.rc)
+add_executable(numvue WIN32 app/main.cpp ${NUMVUE_RESOURCES})
+target_link_libraries(numvue PRIVATE numvue_win32)
+target_compile_options(numvue PRIVATE ${NUMVUE_PRODUCT_FLAGS})
+target_link_options(numvue PRIVATE ${NUMVUE_PRODUCT_LINK})
+numvue_warnings(numvue)
+
+# Test programs link statically too, so that Wine needs no MinGW DLLs beside them.
+set(NUMVUE_TEST_LINK -static)
+target_link_options(codec_tests PRIVATE ${NUMVUE_TEST_LINK})
+
+# In-process tests of the dialog: they create the real dialog from the real template and drive
+# it with messages.
+file(GLOB NUMVUE_DIALOG_TESTS CONFIGURE_DEPENDS tests/win32/*.cpp)
+add_executable(dialog_tests ${NUMVUE_DIALOG_TESTS} ${NUMVUE_RESOURCES})
+target_link_libraries(dialog_tests PRIVATE numvue_win32 GTest::gtest)
+target_link_options(dialog_tests PRIVATE ${NUMVUE_TEST_LINK})
+numvue_warnings(dialog_tests)
+if(NUMVUE_WINE_TESTS)
+  add_test(NAME dialog_tests COMMAND dialog_tests)
+endif()
+
+# Tests of the real numvue.exe as a separate process: command line, settings file, companion
+# mode with a stand-in host, crash log, exit codes.
+file(GLOB NUMVUE_PROCESS_TESTS CONFIGURE_DEPENDS tests/process/*.cpp)
+if(NUMVUE_PROCESS_TESTS)
+  add_executable(process_tests ${NUMVUE_PROCESS_TESTS})
+  target_include_directories(process_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(process_tests PRIVATE numvue_pure GTest::gtest_main user32 gdi32)
+  target_link_options(process_tests PRIVATE ${NUMVUE_TEST_LINK})
+  target_compile_definitions(process_tests PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
+  numvue_warnings(process_tests)
+  add_dependencies(process_tests numvue)
+  if(NUMVUE_WINE_TESTS)
+    add_test(NAME process_tests COMMAND process_tests $<TARGET_FILE:numvue>)
+  endif()
+endif()
+
+# A minimal dialog program built the same way, the yardstick of the start-up measurement.
+add_executable(minimal_dialog WIN32 bench/win32/minimal_dialog.cpp bench/win32/minimal_dialog.rc)
+target_compile_options(minimal_dialog PRIVATE ${NUMVUE_PRODUCT_FLAGS})
+target_link_options(minimal_dialog PRIVATE ${NUMVUE_PRODUCT_LINK})

@@ -1,0 +1,53 @@
+#include "support/about_box.h"
+#include <windows.h>
+#include "res/resource_ids.h"
+
+namespace {
+// Five lines; the credit line keeps its nine trailing blanks.
+constexpr char ABOUT_TEXT[] =
+    "Numvue\r\n"
+    "Version 1.2.0.9 (10.09.2024)\r\n"
+    "\r\n"
+    "Made by the Numvue developers.         \r\n"
+    "https://numvue.example.org\r\n";
+constexpr char ABOUT_CAPTION[] = "About";
+constexpr WPARAM SC_DRAG_MOVE = SC_MOVE | HTCAPTION;
+
+HHOOK aboutHook;
+WNDPROC aboutBoxOldProc;
+
+// A press anywhere on the box (but on its button) starts the move loop of a caption drag.
+LRESULT CALLBACK aboutBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_LBUTTONDOWN) {
+    ReleaseCapture();
+    SendMessageA(box, WM_SYSCOMMAND, SC_DRAG_MOVE, 0);
+    return 0;
+  }
+  return CallWindowProcA(aboutBoxOldProc, box, message, wParam, lParam);
+}
+
+// The first window that the thread activates after the hook is in place is the message box.
+LRESULT CALLBACK aboutHookProc(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_ACTIVATE) {
+    auto box = reinterpret_cast<HWND>(wParam);
+    aboutBoxOldProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(aboutBoxProc)));
+    UnhookWindowsHookEx(aboutHook);
+    return 0;
+  }
+  return CallNextHookEx(aboutHook, code, wParam, lParam);
+}
+}  // namespace
+
+void showAbout() {
+  MSGBOXPARAMSA params{};
+  params.cbSize = sizeof params;
+  params.hwndOwner = GetActiveWindow();
+  params.hInstance = GetModuleHandleA(nullptr);
+  params.lpszText = ABOUT_TEXT;
+  params.lpszCaption = ABOUT_CAPTION;
+  params.dwStyle = MB_USERICON;
+  params.lpszIcon = MAKEINTRESOURCEA(IDI_APP);
+  aboutHook = SetWindowsHookExA(WH_CBT, aboutHookProc, nullptr, GetCurrentThreadId());
+  MessageBoxIndirectA(&params);
+}

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the crash reporter as the first vectored exception handler of the process. From then on
+// every exception (apart from text sent to a debugger) is appended to "<program path>_errors.log",
+// shown in a "Critical error" message box, and ends the process with the exception code as its exit
+// code.
+void installCrashReporter();

@@ -1,0 +1,27 @@
+#include "value/bin_field.h"
+#include "value/binary_text.h"
+#include "value/bit_grid.h"
+#include "value/dialog_state.h"
+#include "value/field_text.h"
+#include "value/formatters.h"
+#include "value/refresh.h"
+
+namespace {
+constexpr int BIN_READ_SIZE = 45;  // 44 characters: the typing limit's worth of digits and spaces
+}
+
+void formatBin(uint32_t value) {
+  char text[BINARY_TEXT_SIZE];
+  bool split = IsDlgButtonChecked(dialogWindow, IDC_SPLIT_BINARY) == BST_CHECKED;
+  binaryText(value, split, text);
+  showFieldText(IDC_BIN_EDIT, IDC_BIN_RADIO, text);
+}
+
+void onBinChanged() {
+  if (activeField != FieldKind::Bin) return;
+  char text[BIN_READ_SIZE];
+  readEditText(IDC_BIN_EDIT, text, sizeof text);
+  refreshWithout(FieldKind::Bin, parseBin(text));
+}
+
+void onSplitClicked() { formatBin(readBitGrid()); }

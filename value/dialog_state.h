@@ -1,0 +1,15 @@
+#pragma once
+// The few globals that every part of the dialog reads. They live at the bottom of the program so
+// that no lower file has to include a higher one.
+#include <windows.h>
+#include "res/resource_ids.h"
+#include "value/field_kind.h"
+
+extern HINSTANCE instanceHandle;  // the program's module
+extern HWND dialogWindow;         // the main dialog, set first thing at WM_INITDIALOG
+extern FieldKind activeField;     // the field whose edit takes input; only selectField changes it
+extern HBRUSH backgroundBrush;    // button-face brush for static and read-only controls
+
+// The control of the main dialog with this identifier.
+inline HWND dialogItem(int id) { return GetDlgItem(dialogWindow, id); }
+inline bool isChecked(int id) { return IsDlgButtonChecked(dialogWindow, id) != BST_UNCHECKED; }

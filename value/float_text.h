@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+
+// Decimal text of a binary32 zero or normal number, as the FLT field shows it.
+//   0x3F800000 -> "1", 0x3DCCCCCD -> "0.1000000014901161", 0x7F7FFFFF -> "3.4028234663e+38".
+// Writes at most 33 characters and a terminating zero; returns the number of characters.
+// Denormals, infinities and NaNs are named by floatClassName and never reach this function.
+constexpr unsigned FLOAT_TEXT_SIZE = 34;
+unsigned floatToText(uint32_t bits, char* out);
+
+// Parses decimal float text into the nearest binary32 pattern (ties to even); returns false when
+// the text is rejected, and then leaves *bits untouched.
+//   "" -> 0, "-0" -> 0x80000000, "1.5e+2" -> 0x43160000, "3.5e38" -> 0x7F800000 (overflow),
+//   "1e-45" -> 0x00000001; "1e", "-", "1.2.3", " 1", "1,5", "0x10" are rejected.
+bool textToFloat(const char* text, uint32_t* bits);
