@@ -32,6 +32,14 @@ target_compile_definitions(numvue_win32 PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX STRI
 target_compile_options(numvue_win32 PRIVATE ${NUMVUE_PRODUCT_FLAGS})
 numvue_warnings(numvue_win32)
 
+# The manifest names the processor: x86 for the shipped 32-bit program, amd64 for the 64-bit build.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+  set(NUMVUE_MANIFEST_ARCH amd64)
+else()
+  set(NUMVUE_MANIFEST_ARCH x86)
+endif()
+configure_file(res/numvue.manifest.in ${CMAKE_BINARY_DIR}/res/numvue.manifest @ONLY)
+set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -I ${CMAKE_BINARY_DIR}/res -I ${CMAKE_CURRENT_SOURCE_DIR}/res")
 set(NUMVUE_RESOURCES ${CMAKE_CURRENT_SOURCE_DIR}/res/numvue.rc)
 add_executable(numvue WIN32 app/main.cpp ${NUMVUE_RESOURCES})
 target_link_libraries(numvue PRIVATE numvue_win32)
@@ -47,6 +55,7 @@ target_link_options(codec_tests PRIVATE ${NUMVUE_TEST_LINK})
 # it with messages.
 file(GLOB NUMVUE_DIALOG_TESTS CONFIGURE_DEPENDS tests/win32/*.cpp)
 add_executable(dialog_tests ${NUMVUE_DIALOG_TESTS} ${NUMVUE_RESOURCES})
+target_include_directories(dialog_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(dialog_tests PRIVATE numvue_win32 GTest::gtest)
 target_link_options(dialog_tests PRIVATE ${NUMVUE_TEST_LINK})
 numvue_warnings(dialog_tests)

@@ -6,5 +6,14 @@
 int main(int argc, char** argv) {
   InitCommonControls();
   testing::InitGoogleTest(&argc, argv);
+  // The dialog reads the process command line to choose between standalone and companion mode.
+  // GoogleTest's own options (--gtest_filter=...) must not look like a host window: keep the
+  // program's name alone. The system's copy of the command line is a writable buffer.
+  char* commandLine = GetCommandLineA();
+  bool quoted = commandLine[0] == '"';
+  char* end = commandLine + (quoted ? 1 : 0);
+  while (*end && (quoted ? *end != '"' : (*end != ' ' && *end != '\t'))) ++end;
+  if (quoted && *end == '"') ++end;
+  *end = '\0';
   return RUN_ALL_TESTS();
 }
