@@ -1,4 +1,5 @@
 #pragma once
+// How to build and run these tests: tests/README.md.
 // A fixture that runs the real main dialog in the test process: created from the real template with
 // the real dialog procedure, shown by its own timer, driven with messages the way Windows drives it.
 #include <gtest/gtest.h>
