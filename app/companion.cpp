@@ -44,7 +44,12 @@ void setInHost(int hostControl) {
 }  // namespace
 
 const ArgumentList& splitCommandLine() {
-  static ArgumentList arguments = splitArguments(GetCommandLineA());
+  static ArgumentList arguments;
+  static bool split;
+  if (!split) {
+    arguments = splitArguments(GetCommandLineA());
+    split = true;
+  }
   return arguments;
 }
 

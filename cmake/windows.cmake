@@ -21,7 +21,7 @@ list(REMOVE_ITEM NUMVUE_WIN32_SOURCES ${pure_paths} ${CMAKE_CURRENT_SOURCE_DIR}/
 
 # Small and self-contained: no exceptions or RTTI, size-optimised, the C++ runtime linked in,
 # so that the program imports system DLLs only.
-set(NUMVUE_PRODUCT_FLAGS -Os -fno-exceptions -fno-rtti -ffunction-sections -fdata-sections
+set(NUMVUE_PRODUCT_FLAGS -Os -fno-exceptions -fno-rtti -fno-threadsafe-statics -ffunction-sections -fdata-sections
     -fno-asynchronous-unwind-tables)
 set(NUMVUE_PRODUCT_LINK -static -s -Wl,--gc-sections -mwindows)
 target_compile_options(numvue_pure PRIVATE ${NUMVUE_PRODUCT_FLAGS})

@@ -8,11 +8,6 @@ namespace {
 constexpr DWORD DEBUG_PRINT = 0x40010006, DEBUG_PRINT_WIDE = 0x4001000A;
 constexpr char LOG_SUFFIX[] = "_errors.log";
 constexpr char CAPTION[] = "Critical error";
-// Long enough for any path the system returns, plus the suffix: no path is ever cut short here.
-constexpr DWORD LONGEST_PATH = 0x8000;
-
-char logPath[LONGEST_PATH + sizeof LOG_SUFFIX];
-char record[CRASH_RECORD_SIZE];
 
 CrashFacts factsOf(const EXCEPTION_POINTERS* pointers) {
   const EXCEPTION_RECORD& exception = *pointers->ExceptionRecord;
@@ -35,7 +30,10 @@ CrashFacts factsOf(const EXCEPTION_POINTERS* pointers) {
 void appendToLog(const char* text, DWORD length) {
   const char* program = modulePath();
   if (!program) return;
+  // Sized from the program's path, however long: the log's name is never cut short.
   int programLength = lstrlenA(program);
+  auto* logPath = static_cast<char*>(HeapAlloc(GetProcessHeap(), 0, programLength + sizeof LOG_SUFFIX));
+  if (!logPath) return;
   CopyMemory(logPath, program, programLength);
   CopyMemory(logPath + programLength, LOG_SUFFIX, sizeof LOG_SUFFIX);
   HANDLE log = CreateFileA(logPath, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -50,6 +48,7 @@ void appendToLog(const char* text, DWORD length) {
 LONG CALLBACK crashHandler(EXCEPTION_POINTERS* pointers) {
   DWORD code = pointers->ExceptionRecord->ExceptionCode;
   if (code == DEBUG_PRINT || code == DEBUG_PRINT_WIDE) return EXCEPTION_CONTINUE_EXECUTION;
+  char record[CRASH_RECORD_SIZE];
   unsigned length = formatCrashRecord(factsOf(pointers), record);
   appendToLog(record, length);
   MessageBoxA(nullptr, record, CAPTION, MB_ICONERROR | MB_TOPMOST);
