@@ -8,9 +8,11 @@ if(NOT NUMVUE_WINE_TESTS)
   set_tests_properties(codec_tests PROPERTIES DISABLED TRUE)
 endif()
 
-# What the shipped program must be: small, and importing system DLLs only.
-add_test(NAME exe_footprint
-         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/exe_footprint.sh $<TARGET_FILE:numvue> ${CMAKE_OBJDUMP})
+# What the shipped 32-bit program must be: small, and importing system DLLs only.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+  add_test(NAME exe_footprint
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/exe_footprint.sh $<TARGET_FILE:numvue> ${CMAKE_OBJDUMP})
+endif()
 
 # Everything the program is made of apart from its entry point, so that the in-process
 # dialog tests run exactly the code that numvue.exe runs.
