@@ -1,0 +1,254 @@
+#include "tests/process/numvue_process.h"
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <vector>
+#include "res/resource_ids.h"
+
+namespace {
+constexpr char DIALOG_CLASS[] = "#32770";
+
+std::string windowsPath(std::string path) {
+  if (!path.empty() && path[0] == '/') {
+    // Wine shows the Unix root as drive Z:.
+    for (char& c : path)
+      if (c == '/') c = '\\';
+    return "Z:" + path;
+  }
+  char full[MAX_PATH];
+  DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+  return length > 0 && length < sizeof full ? std::string(full) : path;
+}
+
+void removeFolder(const std::string& folder) {
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileA(inFolder(folder, found.cFileName).c_str());
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+  }
+  RemoveDirectoryA(folder.c_str());
+}
+
+// The folders made by freshFolder, removed when the test program ends (every numvue.exe started in
+// them has ended or been terminated by then).
+struct FolderList {
+  std::vector<std::string> folders;
+  ~FolderList() {
+    for (const std::string& folder : folders) removeFolder(folder);
+  }
+};
+FolderList& madeFolders() {
+  static FolderList list;
+  return list;
+}
+
+struct ProcessWindowSearch {
+  DWORD processId;
+  const char* caption;
+  bool visibleOnly;
+  bool mainDialogOnly;
+  HWND found;
+};
+
+BOOL CALLBACK matchProcessWindow(HWND window, LPARAM parameter) {
+  auto* search = reinterpret_cast<ProcessWindowSearch*>(parameter);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner != search->processId) return TRUE;
+  if (search->visibleOnly && !IsWindowVisible(window)) return TRUE;
+  if (search->caption != nullptr && windowText(window) != search->caption) return TRUE;
+  if (search->mainDialogOnly) {
+    char className[16] = "";
+    GetClassNameA(window, className, sizeof className);
+    if (std::string(className) != DIALOG_CLASS || GetDlgItem(window, IDC_HEX_EDIT) == nullptr) return TRUE;
+  }
+  search->found = window;
+  return FALSE;
+}
+
+HWND searchProcessWindows(ProcessWindowSearch search) {
+  EnumWindows(matchProcessWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+}  // namespace
+
+std::string numvueExePath() {
+  static const std::string path = [] {
+    if (const char* fromEnvironment = std::getenv("NUMVUE_EXE"); fromEnvironment && *fromEnvironment)
+      return windowsPath(fromEnvironment);
+    const std::vector<std::string> arguments = testing::internal::GetArgvs();
+    for (size_t i = 1; i < arguments.size(); ++i)
+      if (arguments[i].rfind("--", 0) != 0) return windowsPath(arguments[i]);
+    return std::string();
+  }();
+  return path;
+}
+
+std::string freshFolder() {
+  static unsigned counter = 0;
+  char temp[MAX_PATH];
+  GetTempPathA(sizeof temp, temp);
+  std::string base = std::string(temp) + "numvue-test-" + std::to_string(GetCurrentProcessId()) + "-";
+  std::string folder;
+  do {
+    folder = base + std::to_string(++counter);
+  } while (!CreateDirectoryA(folder.c_str(), nullptr));
+  madeFolders().folders.push_back(folder);
+  const std::string exe = numvueExePath();
+  EXPECT_TRUE(CopyFileA(exe.c_str(), inFolder(folder, "numvue.exe").c_str(), FALSE))
+      << "cannot copy numvue.exe from '" << exe << "': pass its path as the first argument or in NUMVUE_EXE";
+  return folder;
+}
+
+std::string inFolder(const std::string& folder, const char* name) { return folder + "\\" + name; }
+std::string settingsFile(const std::string& folder) { return inFolder(folder, "numvue.ini"); }
+
+std::string readFile(const std::string& path) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::string();
+  std::string bytes;
+  char chunk[4096];
+  DWORD got = 0;
+  while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
+  CloseHandle(file);
+  return bytes;
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE) << "cannot write " << path;
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+  ASSERT_EQ(written, bytes.size());
+}
+
+bool fileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+void pumpMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
+void pumpFor(DWORD milliseconds) { pumpUntil([] { return false; }, milliseconds); }
+
+HWND findProcessWindow(DWORD processId, const char* caption, bool visibleOnly) {
+  return searchProcessWindows({processId, caption, visibleOnly, false, nullptr});
+}
+
+LRESULT sendAndPump(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD timeoutMs) {
+  // A thread waiting in SendMessageTimeout (without SMTO_BLOCK) still handles the messages sent to
+  // its own windows, which is what a companion's Get and Set need from the host in this process.
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, timeoutMs, &result)) {
+    ADD_FAILURE() << "message " << message << " to window " << window << " got no answer within " << timeoutMs << " ms";
+    return 0;
+  }
+  return static_cast<LRESULT>(result);
+}
+
+std::string windowText(HWND window) {
+  char text[1024] = "";
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 10000, &length))
+    return std::string();
+  return std::string(text);
+}
+
+std::string controlText(HWND dialog, int id) { return windowText(GetDlgItem(dialog, id)); }
+
+bool isChecked(HWND dialog, int id) {
+  return sendAndPump(GetDlgItem(dialog, id), BM_GETCHECK) == BST_CHECKED;
+}
+
+uint32_t bitGridValue(HWND dialog) {
+  uint32_t value = 0;
+  for (int bit = 0; bit < 32; ++bit)
+    if (isChecked(dialog, IDC_BIT0 + bit)) value |= 1u << bit;
+  return value;
+}
+
+bool isTopmost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+RECT windowRect(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+NumvueProcess::~NumvueProcess() {
+  if (process_ == nullptr) return;
+  if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) {
+    TerminateProcess(process_, 1);
+    WaitForSingleObject(process_, 5000);
+  }
+  CloseHandle(process_);
+}
+
+std::string NumvueProcess::quotedExe(const std::string& folder) {
+  std::string quoted(1, '"');
+  quoted += inFolder(folder, "numvue.exe");
+  quoted += '"';
+  return quoted;
+}
+
+bool NumvueProcess::start(const std::string& folder, const std::string& arguments) {
+  std::string commandLine = quotedExe(folder);
+  if (!arguments.empty()) commandLine += " " + arguments;
+  return startWithCommandLine(folder, commandLine);
+}
+
+bool NumvueProcess::startWithCommandLine(const std::string& folder, const std::string& commandLine) {
+  if (process_ != nullptr) return false;  // one run per object
+  std::vector<char> writable(commandLine.begin(), commandLine.end());
+  writable.push_back('\0');
+  const std::string exe = inFolder(folder, "numvue.exe");
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION created{};
+  if (!CreateProcessA(exe.c_str(), writable.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                      &created))
+    return false;
+  CloseHandle(created.hThread);
+  process_ = created.hProcess;
+  id_ = created.dwProcessId;
+  return true;
+}
+
+HWND NumvueProcess::waitForDialog(DWORD timeoutMs) {
+  dialog_ = nullptr;
+  if (process_ == nullptr) return nullptr;
+  pumpUntil(
+      [this] {
+        dialog_ = searchProcessWindows({id_, nullptr, true, true, nullptr});
+        return dialog_ != nullptr || WaitForSingleObject(process_, 0) != WAIT_TIMEOUT;
+      },
+      timeoutMs);
+  return dialog_;
+}
+
+DWORD NumvueProcess::waitForExit(DWORD timeoutMs) {
+  if (process_ == nullptr) return STILL_ACTIVE;
+  const DWORD start = GetTickCount();
+  for (;;) {
+    pumpMessages();
+    const DWORD elapsed = GetTickCount() - start;
+    if (elapsed >= timeoutMs) break;
+    DWORD woke = MsgWaitForMultipleObjects(1, &process_, FALSE, timeoutMs - elapsed, QS_ALLINPUT);
+    if (woke == WAIT_OBJECT_0) break;
+  }
+  DWORD exitCode = STILL_ACTIVE;
+  GetExitCodeProcess(process_, &exitCode);
+  return exitCode;
+}
+
+DWORD NumvueProcess::close(DWORD timeoutMs) {
+  if (dialog_ != nullptr) PostMessageA(dialog_, WM_COMMAND, IDCANCEL, 0);
+  return waitForExit(timeoutMs);
+}
