@@ -9,6 +9,10 @@
 #include "res/resource_ids.h"
 
 class DialogTest : public testing::Test {
+ public:
+  // Handles every message that is waiting, timers included.
+  static void pump();
+
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -24,8 +28,6 @@ class DialogTest : public testing::Test {
   uint32_t bits() const;  // the value as the bit grid holds it
   // Sets the value through the HEX field, as a user would type it (HEX must be active).
   void setValue(uint32_t value) const;
-  // Handles every message that is waiting, timers included.
-  static void pump();
 
  private:
   HWND dialog_ = nullptr;
