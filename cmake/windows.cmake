@@ -85,3 +85,7 @@ endif()
 add_executable(minimal_dialog WIN32 bench/win32/minimal_dialog.cpp bench/win32/minimal_dialog.rc)
 target_compile_options(minimal_dialog PRIVATE ${NUMVUE_PRODUCT_FLAGS})
 target_link_options(minimal_dialog PRIVATE ${NUMVUE_PRODUCT_LINK})
+
+# Start-up time of numvue.exe against the minimal dialog (run by hand; see the README).
+add_executable(startup_bench bench/win32/startup_bench.cpp)
+target_link_options(startup_bench PRIVATE ${NUMVUE_TEST_LINK})
