@@ -1,6 +1,6 @@
 #include "support/about_box.h"
 #include <windows.h>
-#include "res/resource_ids.h"
+#include "value/dialog_state.h"
 
 namespace {
 // Five lines; the credit line keeps its nine trailing blanks.
@@ -42,7 +42,7 @@ LRESULT CALLBACK aboutHookProc(int code, WPARAM wParam, LPARAM lParam) {
 void showAbout() {
   MSGBOXPARAMSA params{};
   params.cbSize = sizeof params;
-  params.hwndOwner = GetActiveWindow();
+  params.hwndOwner = dialogWindow;
   params.hInstance = GetModuleHandleA(nullptr);
   params.lpszText = ABOUT_TEXT;
   params.lpszCaption = ABOUT_CAPTION;
