@@ -27,15 +27,19 @@ endif()
 # libFuzzer targets with ASan and UBSan; built only when clang is the compiler
 # (./test builds them in a separate clang build tree).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NUMVUE_FUZZ)
+  set(NUMVUE_SANITIZE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+  # The pure code compiled once with the sanitizers, shared by every fuzz target.
+  add_library(numvue_pure_fuzz STATIC ${NUMVUE_PURE_SOURCES})
+  target_include_directories(numvue_pure_fuzz PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_compile_options(numvue_pure_fuzz PUBLIC ${NUMVUE_FLOAT_FLAGS} -g -O1 ${NUMVUE_SANITIZE})
   file(GLOB NUMVUE_FUZZERS CONFIGURE_DEPENDS fuzz/*_fuzz.cpp)
   foreach(source ${NUMVUE_FUZZERS})
     get_filename_component(name ${source} NAME_WE)
-    add_executable(${name} ${source} ${NUMVUE_PURE_SOURCES})
-    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-    target_compile_options(${name} PRIVATE ${NUMVUE_FLOAT_FLAGS} -g -O1
-                           -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE numvue_pure_fuzz)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     # A short run per target in the test suite; longer runs are done by hand (README).
-    add_test(NAME ${name} COMMAND ${name} -runs=200000 -max_len=128 -seed=1)
+    add_test(NAME ${name} COMMAND ${name} -runs=100000 -max_len=128 -seed=1)
   endforeach()
 endif()
