@@ -147,7 +147,8 @@ LRESULT sendAndPump(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWO
   // its own windows, which is what a companion's Get and Set need from the host in this process.
   DWORD_PTR result = 0;
   if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, timeoutMs, &result)) {
-    ADD_FAILURE() << "message " << message << " to window " << window << " got no answer within " << timeoutMs << " ms";
+    ADD_FAILURE() << "message " << message << " to window " << window << " got no answer within " << timeoutMs
+                  << " ms (error " << GetLastError() << ")";
     return 0;
   }
   return static_cast<LRESULT>(result);

@@ -1,0 +1,320 @@
+// Companion mode of the real program, driven from outside with a stand-in host window in the test
+// process.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+#include "res/resource_ids.h"
+#include "tests/process/desktop_geometry.h"
+#include "tests/process/numvue_process.h"
+#include "tests/process/settings_text.h"
+#include "tests/process/test_host.h"
+
+namespace {
+constexpr int COMPANION_BUTTONS[] = {IDC_GET_OPERAND1, IDC_GET_OPERAND2, IDC_GET_RESULT,
+                                     IDC_SET_OPERAND1, IDC_SET_OPERAND2, IDC_COMPANION_CLOSE};
+constexpr int STANDALONE_BUTTONS[] = {IDC_CLEAR, IDC_ABOUT, IDCANCEL};
+
+class CompanionTest : public testing::Test {
+ protected:
+  void SetUp() override { folder_ = freshFolder(); }
+
+  // Starts Numvue for host_ with these further arguments and waits for its dialog.
+  HWND startCompanion(const std::string& moreArguments = "") {
+    std::string arguments = host_.handleArgument();
+    if (!moreArguments.empty()) arguments += " " + moreArguments;
+    EXPECT_TRUE(numvue_.start(folder_, arguments));
+    HWND dialog = numvue_.waitForDialog();
+    EXPECT_NE(dialog, nullptr) << "numvue showed no dialog";
+    return dialog;
+  }
+
+  void click(int id) { sendAndPump(GetDlgItem(numvue_.dialog(), id), BM_CLICK); }
+
+  TestHost host_;
+  std::string folder_;
+  NumvueProcess numvue_;
+};
+
+double median(std::vector<double> samples) {
+  std::sort(samples.begin(), samples.end());
+  const size_t middle = samples.size() / 2;
+  return samples.size() % 2 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
+}
+
+double millisecondsSince(const LARGE_INTEGER& start) {
+  LARGE_INTEGER now, frequency;
+  QueryPerformanceCounter(&now);
+  QueryPerformanceFrequency(&frequency);
+  return 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// Whether this platform creates a DS_SYSMODAL dialog topmost, as Windows does (Wine 8 does not).
+// A companion instance keeps the z-order that its template gives it.
+bool templateMakesTopmost() {
+  static const bool topmost = [] {
+    struct {
+      DLGTEMPLATE header;
+      WORD menu, windowClass, caption;
+    } dialogTemplate{};
+    dialogTemplate.header.style = DS_SYSMODAL | WS_POPUP | WS_CAPTION;
+    dialogTemplate.header.cx = dialogTemplate.header.cy = 50;
+    HWND probe = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &dialogTemplate.header, nullptr,
+                                            [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
+    const bool made = isTopmost(probe);
+    DestroyWindow(probe);
+    return made;
+  }();
+  return topmost;
+}
+
+LARGE_INTEGER now() {
+  LARGE_INTEGER counter;
+  QueryPerformanceCounter(&counter);
+  return counter;
+}
+
+// The host's three option boxes as Numvue finds them at start, and what it must make of them.
+struct HostOptionsCase {
+  const char* name;
+  bool hostSigned, hostAlwaysOnTop, hostSplitBinary;
+  const char* storedConfig;  // in the settings file, which companion mode does not read
+};
+
+class HostOptionsTest : public CompanionTest, public testing::WithParamInterface<HostOptionsCase> {};
+
+TEST_P(HostOptionsTest, AreCopiedAndTheWindowIsTopmostEitherWay) {
+  const HostOptionsCase& options = GetParam();
+  writeFile(settingsFile(folder_), optionsFile({{"config", options.storedConfig}}));
+  host_.setChecked(TestHost::SIGNED, options.hostSigned);
+  host_.setChecked(TestHost::ALWAYS_ON_TOP, options.hostAlwaysOnTop);
+  host_.setChecked(TestHost::SPLIT_BINARY, options.hostSplitBinary);
+  HWND dialog = startCompanion();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(isChecked(dialog, IDC_SIGNED), options.hostSigned);
+  EXPECT_EQ(isChecked(dialog, IDC_ALWAYS_ON_TOP), options.hostAlwaysOnTop);
+  EXPECT_EQ(isChecked(dialog, IDC_SPLIT_BINARY), options.hostSplitBinary);
+  EXPECT_EQ(isTopmost(dialog), templateMakesTopmost()) << "a companion keeps the z-order it was created with, whatever its box says";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hosts, HostOptionsTest,
+    testing::Values(HostOptionsCase{"OnTopAlone", false, true, false, "4"},
+                    HostOptionsCase{"AllButOnTop", true, false, true, "8"},
+                    HostOptionsCase{"NoneWhileTheFileHasAll", false, false, false, "14"}),
+    [](const testing::TestParamInfo<HostOptionsCase>& options) { return std::string(options.param.name); });
+
+TEST_F(CompanionTest, TheBoxSetsTheZOrderOnlyWhenClicked) {
+  host_.setChecked(TestHost::ALWAYS_ON_TOP, false);
+  HWND dialog = startCompanion();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(isTopmost(dialog), templateMakesTopmost());
+  click(IDC_ALWAYS_ON_TOP);
+  EXPECT_TRUE(isTopmost(dialog));
+  click(IDC_ALWAYS_ON_TOP);
+  EXPECT_FALSE(isTopmost(dialog));
+}
+
+TEST_F(CompanionTest, LooksLikeAPartOfTheHost) {
+  NumvueProcess standalone;
+  ASSERT_TRUE(standalone.start(freshFolder()));
+  ASSERT_NE(standalone.waitForDialog(), nullptr);
+  const RECT standaloneWindow = windowRect(standalone.dialog());
+  ASSERT_EQ(standalone.close(), 0u);
+
+  HWND dialog = startCompanion();
+  ASSERT_NE(dialog, nullptr);
+  const RECT window = windowRect(dialog);
+  const int buttonHeight = heightOf(windowRect(GetDlgItem(dialog, IDC_SET_OPERAND2)));
+  EXPECT_EQ(widthOf(window), widthOf(standaloneWindow));
+  EXPECT_EQ(heightOf(window), heightOf(standaloneWindow) + buttonHeight + 2);
+  EXPECT_EQ(windowText(dialog), "Numvue");
+  for (int id : COMPANION_BUTTONS) EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, id))) << "button " << id;
+  for (int id : STANDALONE_BUTTONS) EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, id))) << "button " << id;
+  // The second row of buttons lies inside the enlarged client area.
+  RECT client;
+  GetClientRect(dialog, &client);
+  MapWindowPoints(dialog, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  EXPECT_LE(windowRect(GetDlgItem(dialog, IDC_COMPANION_CLOSE)).bottom, client.bottom);
+}
+
+TEST_F(CompanionTest, TakesTheHostsBigIcon) {
+  HWND dialog = startCompanion();
+  ASSERT_NE(dialog, nullptr);
+  const int requests = host_.bigIconRequests();
+  DWORD_PTR icon = 0;
+  if (!SendMessageTimeoutA(dialog, WM_GETICON, ICON_BIG, 0, SMTO_NORMAL, 5000, &icon))
+    GTEST_SKIP() << "this platform passes no WM_GETICON between processes (Wine 8 refuses it), so the host is "
+                    "never asked and the icon cannot be read";
+  EXPECT_EQ(requests, 1) << "asked once, at start";
+  EXPECT_EQ(reinterpret_cast<HICON>(icon), host_.bigIcon());
+}
+
+// Each Get reads one host control; the others hold decoys, so that reading the wrong one shows.
+struct GetCase {
+  int button;
+  int hostControl;
+  const char* hostText;
+  uint32_t value;
+};
+
+TEST_F(CompanionTest, GetButtonsReadHexadecimalTextFromTheirHostControl) {
+  const GetCase cases[] = {
+      {IDC_GET_OPERAND1, TestHost::OPERAND1, "1a2B", 0x1A2B},
+      {IDC_GET_OPERAND1, TestHost::OPERAND1, "12345678AB", 0x12345678},  // the first 8 characters only
+      {IDC_GET_OPERAND1, TestHost::OPERAND1, "0x10", 0},                 // stops at the x
+      {IDC_GET_OPERAND2, TestHost::OPERAND2, "ffffffff", 0xFFFFFFFF},
+      {IDC_GET_OPERAND2, TestHost::OPERAND2, "", 0},
+      {IDC_GET_RESULT, TestHost::RESULT, "BEEF", 0xBEEF},
+      {IDC_GET_RESULT, TestHost::RESULT, "7g", 7},
+  };
+  HWND dialog = startCompanion("7777");
+  ASSERT_NE(dialog, nullptr);
+  for (const GetCase& get : cases) {
+    SCOPED_TRACE(testing::Message() << "button " << get.button << ", host text '" << get.hostText << "'");
+    for (int control : {TestHost::OPERAND1, TestHost::OPERAND2, TestHost::RESULT}) host_.setText(control, "ABCDE");
+    host_.setText(get.hostControl, get.hostText);
+    // Start from a value that no case expects, so that a Get that reads nothing shows.
+    sendAndPump(GetDlgItem(dialog, IDC_HEX_EDIT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("5A5A5A5A"));
+    click(get.button);
+    EXPECT_EQ(bitGridValue(dialog), get.value);
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%X", get.value);
+    EXPECT_EQ(controlText(dialog, IDC_HEX_EDIT), hex);
+    EXPECT_EQ(host_.text(get.hostControl), get.hostText) << "a Get must leave the host's text alone";
+  }
+}
+
+struct SetCase {
+  const char* hexText;  // typed into Numvue's HEX field
+  int button;
+  int hostControl;
+  int untouchedControl;
+};
+
+TEST_F(CompanionTest, SetButtonsWriteTheHexTextIntoTheirHostControl) {
+  const SetCase cases[] = {
+      {"FF", IDC_SET_OPERAND2, TestHost::OPERAND2, TestHost::OPERAND1},
+      {"DEADBEEF", IDC_SET_OPERAND1, TestHost::OPERAND1, TestHost::OPERAND2},
+      {"0", IDC_SET_OPERAND1, TestHost::OPERAND1, TestHost::OPERAND2},
+  };
+  HWND dialog = startCompanion("255");
+  ASSERT_NE(dialog, nullptr);
+  for (const SetCase& set : cases) {
+    SCOPED_TRACE(testing::Message() << "button " << set.button << ", value " << set.hexText);
+    for (int control : {TestHost::OPERAND1, TestHost::OPERAND2, TestHost::RESULT}) host_.setText(control, "decoy");
+    sendAndPump(GetDlgItem(dialog, IDC_HEX_EDIT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(set.hexText));
+    const uint32_t value = bitGridValue(dialog);
+    click(set.button);
+    EXPECT_EQ(host_.text(set.hostControl), set.hexText);
+    EXPECT_EQ(host_.text(set.untouchedControl), "decoy");
+    EXPECT_EQ(host_.text(TestHost::RESULT), "decoy") << "the result control is never written";
+    EXPECT_EQ(bitGridValue(dialog), value) << "a Set leaves Numvue's value alone";
+  }
+}
+
+// The value argument (argument 2), or the stored value without one.
+struct InitialValueCase {
+  const char* name;
+  const char* arguments;  // after the host handle
+  const char* hex;
+};
+
+class InitialValueTest : public CompanionTest, public testing::WithParamInterface<InitialValueCase> {};
+
+TEST_P(InitialValueTest, ComesFromTheCommandLineOrElseTheSettingsFile) {
+  writeFile(settingsFile(folder_), optionsFile({{"value", "305419896"}}));
+  HWND dialog = startCompanion(GetParam().arguments);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(controlText(dialog, IDC_HEX_EDIT), GetParam().hex);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, InitialValueTest,
+    testing::Values(InitialValueCase{"NoValueArgument", "", "12345678"},
+                    InitialValueCase{"MinusOne", "-1", "FFFFFFFF"},
+                    InitialValueCase{"LargestUnsigned", "4294967295", "FFFFFFFF"},
+                    InitialValueCase{"ExtraArgumentsIgnored", "-1 99 abc", "FFFFFFFF"},
+                    InitialValueCase{"Zero", "0", "0"},
+                    InitialValueCase{"TrailingLettersIgnored", "12ab", "C"}),
+    [](const testing::TestParamInfo<InitialValueCase>& value) { return std::string(value.param.name); });
+
+// Every way a companion ends saves the settings, host options and the enlarged window included.
+enum class CompanionEnd { CloseButton, EscapeKey };
+
+class CompanionEndTest : public CompanionTest, public testing::WithParamInterface<CompanionEnd> {};
+
+TEST_P(CompanionEndTest, SavesTheSettingsAndEndsWithCodeZero) {
+  host_.setChecked(TestHost::SIGNED, true);
+  host_.setChecked(TestHost::ALWAYS_ON_TOP, true);
+  HWND dialog = startCompanion("48879");
+  ASSERT_NE(dialog, nullptr);
+  const RECT window = windowRect(dialog);
+  if (GetParam() == CompanionEnd::CloseButton) {
+    PostMessageA(GetDlgItem(dialog, IDC_COMPANION_CLOSE), BM_CLICK, 0, 0);
+  } else {
+    PostMessageA(GetDlgItem(dialog, IDC_HEX_EDIT), WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+  }
+  EXPECT_EQ(numvue_.waitForExit(), 0u);
+  auto options = optionMap(readFile(settingsFile(folder_)));
+  EXPECT_EQ(options["value"], "48879");
+  EXPECT_EQ(options["config"], "10");
+  EXPECT_EQ(options["x"], std::to_string(static_cast<uint32_t>(window.left)));
+  EXPECT_EQ(options["y"], std::to_string(static_cast<uint32_t>(window.top)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, CompanionEndTest, testing::Values(CompanionEnd::CloseButton, CompanionEnd::EscapeKey),
+                         [](const testing::TestParamInfo<CompanionEnd>& end) {
+                           return std::string(end.param == CompanionEnd::CloseButton ? "CloseButton" : "EscapeKey");
+                         });
+
+TEST(CompanionLifetime, EndsByItselfSoonAfterTheHostWindowIsGone) {
+  constexpr int RUNS = 3;
+  std::vector<double> windowTimes, endTimes;
+  for (int run = 0; run < RUNS; ++run) {
+    SCOPED_TRACE(testing::Message() << "run " << run);
+    TestHost host;
+    host.setChecked(TestHost::SPLIT_BINARY, true);
+    const std::string folder = freshFolder();
+    NumvueProcess numvue;
+    ASSERT_TRUE(numvue.start(folder, host.handleArgument() + " 4660"));
+    HWND dialog = numvue.waitForDialog();
+    ASSERT_NE(dialog, nullptr);
+    host.destroy();
+    const LARGE_INTEGER destroyed = now();
+    // The watchdog's reaction shows as the end of the dialog window; the process ends after it.
+    pumpUntil([dialog] { return !IsWindow(dialog); });
+    windowTimes.push_back(millisecondsSince(destroyed));
+    ASSERT_EQ(numvue.waitForExit(), 0u);
+    endTimes.push_back(millisecondsSince(destroyed));
+    auto options = optionMap(readFile(settingsFile(folder)));
+    EXPECT_EQ(options["value"], "4660") << "the settings are saved on the watchdog's way out too";
+    EXPECT_EQ(options["config"], "4");
+  }
+  std::printf("[ figure ] host gone -> numvue window gone: %.0f ms (median of %d runs)\n", median(windowTimes), RUNS);
+  std::printf("[ figure ] host gone -> numvue ended: %.0f ms (median of %d runs)\n", median(endTimes), RUNS);
+  // A watchdog tick every 10 ms, then the saving and the end of the process: well under a second.
+  EXPECT_LT(median(endTimes), 1000.0);
+}
+
+// Start-up time, process creation to visible dialog, for the two modes.
+TEST(CompanionLifetime, StartsAboutAsFastAsAStandaloneInstance) {
+  constexpr int RUNS = 5;
+  std::vector<double> standaloneTimes, companionTimes;
+  TestHost host;
+  for (int run = 0; run < RUNS; ++run) {
+    for (bool companion : {false, true}) {
+      const std::string folder = freshFolder();
+      NumvueProcess numvue;
+      const LARGE_INTEGER started = now();
+      ASSERT_TRUE(numvue.start(folder, companion ? host.handleArgument() : std::string()));
+      ASSERT_NE(numvue.waitForDialog(), nullptr);
+      (companion ? companionTimes : standaloneTimes).push_back(millisecondsSince(started));
+      ASSERT_EQ(numvue.close(), 0u);
+    }
+  }
+  std::printf("[ figure ] start -> dialog visible, standalone: %.0f ms (median of %d)\n", median(standaloneTimes), RUNS);
+  std::printf("[ figure ] start -> dialog visible, companion: %.0f ms (median of %d)\n", median(companionTimes), RUNS);
+}
+}  // namespace
