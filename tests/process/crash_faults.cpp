@@ -1,0 +1,120 @@
+#include "tests/process/crash_faults.h"
+#include <utility>
+
+FaultCase instructionCase(std::string what, InstructionFault instruction, DWORD code, std::string name,
+                          std::optional<uint32_t> parameterCount, std::string readWrite) {
+  FaultCase fault;
+  fault.what = std::move(what);
+  fault.trigger = Trigger::Instruction;
+  fault.instruction = instruction;
+  fault.code = code;
+  fault.name = std::move(name);
+  fault.parameterCount = parameterCount;
+  fault.readWrite = std::move(readWrite);
+  return fault;
+}
+
+// Starting to run where nothing may run: an access violation whose first parameter is 8 (an
+// execution), which the record calls "other".
+FaultCase executeCase(std::string what, Trigger trigger) {
+  FaultCase fault;
+  fault.what = std::move(what);
+  fault.trigger = trigger;
+  fault.code = EXCEPTION_ACCESS_VIOLATION;
+  fault.name = "ACCESS VIOLATION";
+  fault.parameterCount = 2;
+  fault.readWrite = "other";
+  return fault;
+}
+
+FaultCase raisedCase(std::string what, DWORD code, DWORD flags, std::vector<ULONG_PTR> parameters, bool laterHandler,
+                     std::string name, std::string readWrite) {
+  FaultCase fault;
+  fault.what = std::move(what);
+  fault.trigger = Trigger::RaiseException;
+  fault.raisedFlags = flags;
+  fault.laterHandler = laterHandler;
+  fault.code = code;
+  fault.name = std::move(name);
+  fault.continuable = (flags & EXCEPTION_NONCONTINUABLE) == 0;
+  fault.parameterCount = static_cast<uint32_t>(parameters.size());
+  fault.raisedParameters = std::move(parameters);
+  fault.readWrite = std::move(readWrite);
+  return fault;
+}
+
+namespace {
+DWORD protectionFor(Trigger trigger) {
+  return trigger == Trigger::ExecuteReadWritePage ? PAGE_READWRITE : PAGE_EXECUTE_READWRITE;
+}
+
+// Returns at once should the page ever run after all, so that the thread ends without a fault.
+std::vector<uint8_t> returnInstruction() {
+#ifdef _WIN64
+  return {0xC3};  // ret
+#else
+  return {0xC2, 0x04, 0x00};  // ret 4
+#endif
+}
+}  // namespace
+
+InjectedFault::InjectedFault(HANDLE process, const FaultCase& fault)
+    : fault_(fault), page_(process, CODE_PAGE_SIZE, protectionFor(fault.trigger)) {
+  if (!page_.valid()) {
+    failure_ = "VirtualAllocEx failed";
+    return;
+  }
+  uintptr_t start = page_.address();
+  bool written = false;
+  switch (fault.trigger) {
+    case Trigger::Instruction: {
+      const FaultProgram program = instructionFault(fault.instruction, page_.address());
+      written = page_.write(0, program.code) && page_.write(ZERO_OFFSET, std::vector<uint8_t>(4, 0));
+      address_ = static_cast<uint32_t>(page_.at(program.faultOffset));
+      registersLoaded_ = true;
+      break;
+    }
+    case Trigger::ExecuteReadWritePage:
+      written = page_.write(0, returnInstruction());
+      address_ = static_cast<uint32_t>(start);
+      break;
+    case Trigger::ExecuteUnmapped:
+      written = isUnmapped(process, UNMAPPED_ADDRESS);
+      if (!written) failure_ = "the address meant to be unmapped is in use";
+      start = UNMAPPED_ADDRESS;
+      address_ = static_cast<uint32_t>(start);
+      break;
+    case Trigger::RaiseException: {
+      const std::vector<ULONG_PTR>& parameters = fault.raisedParameters;
+      written = page_.write(0, raiseException(page_.address(), fault.code, fault.raisedFlags,
+                                              static_cast<DWORD>(parameters.size()), fault.laterHandler)) &&
+                page_.write(LATER_HANDLER_OFFSET, continuingHandler()) &&
+                (parameters.empty() || page_.write(ARGUMENTS_OFFSET, parameters.data(), parameters.size() * sizeof(ULONG_PTR)));
+      break;
+    }
+  }
+  if (!written) {
+    if (failure_.empty()) failure_ = "WriteProcessMemory failed";
+    return;
+  }
+  HANDLE thread = startRemoteThread(process, start);
+  started_ = thread != nullptr;
+  if (thread) CloseHandle(thread);
+  else failure_ = "CreateRemoteThread failed";
+}
+
+ExpectedRecord InjectedFault::expectedRecord() const {
+  ExpectedRecord record;
+  record.address = address_;
+  record.code = fault_.code;
+  record.name = fault_.name;
+  record.continuable = fault_.continuable;
+  record.parameterCount = fault_.parameterCount;
+  record.readWrite = fault_.readWrite;
+  if (registersLoaded_) {
+    record.registers = LOADED_REGISTERS;
+    uintptr_t stackPointer = 0;
+    if (page_.read(STACK_SLOT_OFFSET, &stackPointer, sizeof stackPointer)) record.esp = static_cast<uint32_t>(stackPointer);
+  }
+  return record;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The faults that the crash tests raise inside a running numvue.exe, and what the crash record of
+// each must say.
+#include <windows.h>
+#include <optional>
+#include <string>
+#include <vector>
+#include "tests/process/crash_record_lines.h"
+#include "tests/process/fault_code.h"
+#include "tests/process/remote_code.h"
+
+enum class Trigger {
+  Instruction,           // one faulting instruction, after loading known register values
+  ExecuteReadWritePage,  // a thread that starts in committed memory that is not executable
+  ExecuteUnmapped,       // a thread that starts where nothing is mapped
+  RaiseException,        // kernel32!RaiseException with chosen code, flags and parameters
+};
+
+struct FaultCase {
+  std::string what;
+  Trigger trigger = Trigger::Instruction;
+  InstructionFault instruction = InstructionFault::ReadNull;
+  DWORD raisedFlags = 0;
+  std::vector<ULONG_PTR> raisedParameters;
+  bool laterHandler = false;  // a last vectored handler would have continued the exception
+  // What the record says. The code is also the process's exit code.
+  DWORD code = 0;
+  std::string name;
+  bool continuable = true;
+  std::optional<uint32_t> parameterCount;
+  std::string readWrite;  // "" when the first parameter is left to chance
+};
+
+FaultCase instructionCase(std::string what, InstructionFault instruction, DWORD code, std::string name,
+                          std::optional<uint32_t> parameterCount, std::string readWrite);
+FaultCase executeCase(std::string what, Trigger trigger);
+FaultCase raisedCase(std::string what, DWORD code, DWORD flags, std::vector<ULONG_PTR> parameters, bool laterHandler,
+                     std::string name, std::string readWrite);
+
+// Where nothing is mapped in a fresh numvue.exe (checked before use). In the 64-bit build it lies
+// above 4 GB, so that the record must show the low half of the address.
+#ifdef _WIN64
+constexpr uintptr_t UNMAPPED_ADDRESS = 0x000065432ABCDEF0ull;
+#else
+constexpr uintptr_t UNMAPPED_ADDRESS = 0x00000010u;
+#endif
+
+// A fault raised in a process: what it knows of the record to come.
+class InjectedFault {
+ public:
+  // Writes what the fault needs into the process and starts the thread that faults there.
+  InjectedFault(HANDLE process, const FaultCase& fault);
+  bool started() const { return started_; }
+  const std::string& failure() const { return failure_; }
+  // Call while the process is still there (its crash box open): the stack pointer is read from it.
+  ExpectedRecord expectedRecord() const;
+
+ private:
+  FaultCase fault_;
+  RemoteBlock page_;
+  bool started_ = false;
+  std::string failure_;
+  std::optional<uint32_t> address_;
+  bool registersLoaded_ = false;
+};

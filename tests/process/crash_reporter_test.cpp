@@ -1,0 +1,199 @@
+// The crash reporter of the real numvue.exe: faults are raised inside the running program from
+// outside (code written into it and run as a thread of its own), and what the program does about
+// them is watched from here: the "Critical error" box, the error log beside the program, the exit
+// code.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "tests/process/crash_faults.h"
+#include "tests/process/crash_record_lines.h"
+#include "tests/process/message_box_window.h"
+#include "tests/process/numvue_process.h"
+#include "tests/process/remote_code.h"
+
+namespace {
+constexpr char CRASH_CAPTION[] = "Critical error";
+const std::string SEPARATOR = std::string(60, '-') + "\r\n\r\n";
+
+std::string logPath(const std::string& folder) { return inFolder(folder, "numvue.exe_errors.log"); }
+
+const std::vector<FaultCase>& faultTable() {
+  static const std::vector<FaultCase> table = {
+      instructionCase("read from address 0", InstructionFault::ReadNull, EXCEPTION_ACCESS_VIOLATION,
+                      "ACCESS VIOLATION", 2, "read"),
+      instructionCase("write to address 0", InstructionFault::WriteNull, EXCEPTION_ACCESS_VIOLATION,
+                      "ACCESS VIOLATION", 2, "write"),
+      // No parameters: the access word comes from whatever the first slot holds.
+      instructionCase("integer division by zero", InstructionFault::DivideByZero, EXCEPTION_INT_DIVIDE_BY_ZERO,
+                      "INTEGER DIVIDE BY ZERO", 0, ""),
+      instructionCase("int3", InstructionFault::Breakpoint, EXCEPTION_BREAKPOINT, "BREAKPOINT", 1, "read"),
+      instructionCase("ud2", InstructionFault::IllegalInstruction, EXCEPTION_ILLEGAL_INSTRUCTION,
+                      "ILLEGAL INSTRUCTION", 0, ""),
+      instructionCase("hlt outside the kernel", InstructionFault::PrivilegedInstruction,
+                      EXCEPTION_PRIV_INSTRUCTION, "PRIVILEGED_INSTRUCTION", 0, ""),
+      executeCase("running in a read-write page", Trigger::ExecuteReadWritePage),
+      executeCase("running at an unmapped address", Trigger::ExecuteUnmapped),
+      raisedCase("RaiseException, unknown code", 0xE0000001, 0, {1, 0x1234}, false, "UNKNOWN", "write"),
+      raisedCase("RaiseException, unknown code, noncontinuable", 0xE0000001, EXCEPTION_NONCONTINUABLE, {0}, false,
+                 "UNKNOWN", "read"),
+      raisedCase("RaiseException, first parameter neither 0 nor 1", 0xE0000002, 0, {8, 0, 0}, false, "UNKNOWN",
+                 "other"),
+      raisedCase("RaiseException, a known code", EXCEPTION_FLT_OVERFLOW, 0, {1}, false, "FLOAT OVERFLOW", "write"),
+      // Handled by a vectored handler added after start-up, the exception would be survived; the
+      // reporter comes first and ends the process all the same.
+      raisedCase("RaiseException, a later handler would continue it", 0xE0000001, 0, {0}, true, "UNKNOWN", "read"),
+  };
+  return table;
+}
+
+// Wine's message boxes ignore MB_TOPMOST (only MB_SYSTEMMODAL puts them on top).
+bool runningUnderWine() { return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr; }
+
+// The box that the crash reporter shows: always on top, owned by no window, one OK button.
+void expectCrashBoxLook(HWND box) {
+  if (!runningUnderWine()) {
+    EXPECT_TRUE(isTopmost(box));
+  }
+  EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr);
+  EXPECT_NE(messageBoxIcon(box), nullptr);
+  const std::vector<BoxButton> buttons = messageBoxButtons(box);
+  ASSERT_EQ(buttons.size(), 1u);
+  EXPECT_EQ(buttons[0].id, IDOK);
+  EXPECT_EQ(buttons[0].text, "OK");
+}
+
+// Clicks the box's OK button; the crash reporter then ends the process.
+void dismiss(HWND box) { PostMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0); }
+
+struct CrashSeen {
+  bool boxShown = false;
+  std::string boxText;
+  std::string logWhileShown;  // the log as it was while the box was on screen
+  DWORD exitCode = STILL_ACTIVE;
+};
+
+// Runs numvue.exe in the folder, raises the fault in it, checks the record against what is known
+// about the fault, dismisses the box and waits for the end of the process.
+CrashSeen crash(const std::string& folder, const FaultCase& fault) {
+  CrashSeen seen;
+  NumvueProcess numvue;
+  EXPECT_TRUE(numvue.start(folder));
+  EXPECT_NE(numvue.waitForDialog(), nullptr);
+  InjectedFault injected(numvue.process(), fault);
+  EXPECT_TRUE(injected.started()) << injected.failure();
+  if (!injected.started()) return seen;
+  HWND box = waitForProcessWindow(numvue.id(), CRASH_CAPTION);
+  seen.boxShown = box != nullptr;
+  EXPECT_TRUE(seen.boxShown) << "no \"Critical error\" box";
+  if (box) {
+    seen.boxText = messageBoxText(box);
+    seen.logWhileShown = readFile(logPath(folder));
+    expectCrashBoxLook(box);
+    expectRecord(seen.boxText, injected.expectedRecord());
+    dismiss(box);
+  }
+  seen.exitCode = numvue.waitForExit();
+  return seen;
+}
+
+TEST(CrashReporter, EveryFaultIsLoggedShownAndEndsTheProcessWithItsCode) {
+  for (const FaultCase& fault : faultTable()) {
+    SCOPED_TRACE(fault.what);
+    const std::string folder = freshFolder();
+    const CrashSeen seen = crash(folder, fault);
+    if (!seen.boxShown) continue;
+    EXPECT_EQ(seen.logWhileShown, seen.boxText) << "the log is written before the box is shown";
+    EXPECT_EQ(readFile(logPath(folder)), seen.boxText);
+    EXPECT_EQ(seen.exitCode, fault.code);
+  }
+}
+
+// The log only grows: whatever it held stays, and a record goes after one separator unless the
+// log was empty or absent.
+TEST(CrashReporter, EachCrashAppendsOneRecordAfterOneSeparator) {
+  const FaultCase& first = faultTable()[1];  // write to address 0
+  const FaultCase& second = faultTable()[3];  // int3
+  const struct {
+    const char* what;
+    bool exists;
+    std::string before;
+  } logs[] = {
+      {"no log yet", false, ""},
+      {"an empty log", true, ""},
+      {"a log with earlier text", true, "earlier text\r\n"},
+  };
+  for (const auto& log : logs) {
+    SCOPED_TRACE(log.what);
+    const std::string folder = freshFolder();
+    if (log.exists) writeFile(logPath(folder), log.before);
+    const CrashSeen one = crash(folder, first);
+    std::string expected = log.before + (log.before.empty() ? "" : SEPARATOR) + one.boxText;
+    EXPECT_EQ(readFile(logPath(folder)), expected);
+    const CrashSeen two = crash(folder, second);
+    expected += SEPARATOR + two.boxText;
+    EXPECT_EQ(readFile(logPath(folder)), expected);
+  }
+}
+
+// Text sent to a debugger is raised as an exception too; the program lets it pass and goes on.
+TEST(CrashReporter, DebugOutputDoesNotEndTheProcess) {
+  static const char NARROW[] = "numvue test: narrow debug text";
+  static const wchar_t WIDE[] = L"numvue test: wide debug text";
+  const struct {
+    const char* function;
+    std::string text;  // the bytes written into the process, terminator included
+  } outputs[] = {
+      {"OutputDebugStringA", std::string(NARROW, sizeof NARROW)},
+      {"OutputDebugStringW", std::string(reinterpret_cast<const char*>(WIDE), sizeof WIDE)},
+  };
+  for (const auto& output : outputs) {
+    SCOPED_TRACE(output.function);
+    const std::string folder = freshFolder();
+    NumvueProcess numvue;
+    ASSERT_TRUE(numvue.start(folder));
+    HWND dialog = numvue.waitForDialog();
+    ASSERT_NE(dialog, nullptr);
+    RemoteBlock text(numvue.process(), output.text.size(), PAGE_READWRITE);
+    ASSERT_TRUE(text.write(0, output.text.data(), output.text.size()));
+    EXPECT_NE(runRemoteThread(numvue.process(), systemFunction("kernel32.dll", output.function), text.address()),
+              STILL_ACTIVE)
+        << "the debug output never returned";
+    pumpFor(200);
+    EXPECT_EQ(WaitForSingleObject(numvue.process(), 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "the process ended";
+    EXPECT_EQ(findProcessWindow(numvue.id(), CRASH_CAPTION), nullptr);
+    EXPECT_EQ(windowText(dialog), "Numvue 1.2") << "the dialog no longer answers";
+    EXPECT_FALSE(fileExists(logPath(folder)));
+    EXPECT_EQ(numvue.close(), 0u);
+    EXPECT_FALSE(fileExists(logPath(folder)));
+  }
+}
+
+// A log that cannot be opened for writing costs the record in the log, nothing else.
+TEST(CrashReporter, UnwritableLogStillShowsTheBoxAndEndsWithTheCode) {
+  const FaultCase& fault = faultTable()[0];  // read from address 0
+  // A directory where the log should be.
+  {
+    SCOPED_TRACE("a directory in the log's place");
+    const std::string folder = freshFolder();
+    ASSERT_TRUE(CreateDirectoryA(logPath(folder).c_str(), nullptr));
+    const CrashSeen seen = crash(folder, fault);
+    EXPECT_TRUE(seen.boxShown);
+    EXPECT_EQ(seen.exitCode, fault.code);
+    EXPECT_NE(GetFileAttributesA(logPath(folder).c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
+    RemoveDirectoryA(logPath(folder).c_str());  // empty, or the removal fails and shows it
+  }
+  // A log that another program holds open without sharing.
+  {
+    SCOPED_TRACE("a log locked by another program");
+    const std::string folder = freshFolder();
+    writeFile(logPath(folder), "kept\r\n");
+    HANDLE locked = CreateFileA(logPath(folder).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(locked, INVALID_HANDLE_VALUE);
+    const CrashSeen seen = crash(folder, fault);
+    CloseHandle(locked);
+    EXPECT_TRUE(seen.boxShown);
+    EXPECT_EQ(seen.exitCode, fault.code);
+    EXPECT_EQ(readFile(logPath(folder)), "kept\r\n");
+  }
+}
+}  // namespace

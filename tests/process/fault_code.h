@@ -1,0 +1,46 @@
+#pragma once
+// Machine code that the crash tests write into a running numvue.exe and start there as a thread.
+// Each program lays itself out in one page: code from the start, data from DATA_OFFSET. The x86-64
+// variants run here; the x86 variants are their counterparts for the 32-bit build.
+#include <windows.h>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+constexpr size_t CODE_PAGE_SIZE = 0x1000;
+constexpr size_t LATER_HANDLER_OFFSET = 0x700;  // a vectored handler that continues any exception
+constexpr size_t STACK_SLOT_OFFSET = 0x800;     // the stack pointer as it is at the fault
+constexpr size_t ZERO_OFFSET = 0x808;           // a zero divisor
+constexpr size_t ARGUMENTS_OFFSET = 0x810;      // RaiseException's arguments
+
+// The faults that one instruction raises.
+enum class InstructionFault { ReadNull, WriteNull, DivideByZero, Breakpoint, IllegalInstruction, PrivilegedInstruction };
+
+// The values that a fault program loads into the registers just before its fault; the record
+// shows their low 32 bits. The high halves (x86-64) are the complements, so a record that showed
+// the wrong half would not match.
+struct RegisterValues {
+  uint32_t eax, ebx, ecx, edx, ebp, esi, edi;
+};
+constexpr RegisterValues LOADED_REGISTERS = {0x1A2B3C41u, 0x2B3C4D52u, 0x3C4D5E63u, 0x4D5E6F74u,
+                                             0x5E6F7085u, 0x6F708196u, 0x708192A7u};
+
+struct FaultProgram {
+  std::vector<uint8_t> code;  // to be written at the start of the page
+  size_t faultOffset;         // where the faulting instruction starts
+};
+
+// Loads LOADED_REGISTERS, keeps the stack pointer at STACK_SLOT_OFFSET, then faults. If the fault
+// were ever continued, the thread would just end. `page` is where the page is in the process.
+FaultProgram instructionFault(InstructionFault fault, uintptr_t page);
+
+// RaiseException(code, flags, count, arguments at ARGUMENTS_OFFSET); with laterHandler it first
+// adds a last vectored handler that continues every exception, so the exception is one the
+// process would survive if it reached that handler. Ends the thread if RaiseException returns.
+std::vector<uint8_t> raiseException(uintptr_t page, DWORD code, DWORD flags, DWORD count, bool laterHandler);
+// The code of the handler that raiseException(..., true) registers, for LATER_HANDLER_OFFSET.
+std::vector<uint8_t> continuingHandler();
+
+// Returns (as the thread's exit code) the low 32 bits of LoadIconA(GetModuleHandleA(NULL), id):
+// the shared handle of the program's own icon resource as the process itself sees it.
+std::vector<uint8_t> loadOwnIcon(WORD id);
