@@ -6,17 +6,11 @@
 #include <string>
 #include <vector>
 #include "tests/process/crash_faults.h"
-#include "tests/process/crash_record_lines.h"
-#include "tests/process/message_box_window.h"
+#include "tests/process/crash_run.h"
 #include "tests/process/numvue_process.h"
 #include "tests/process/remote_code.h"
 
 namespace {
-constexpr char CRASH_CAPTION[] = "Critical error";
-const std::string SEPARATOR = std::string(60, '-') + "\r\n\r\n";
-
-std::string logPath(const std::string& folder) { return inFolder(folder, "numvue.exe_errors.log"); }
-
 const std::vector<FaultCase>& faultTable() {
   static const std::vector<FaultCase> table = {
       instructionCase("read from address 0", InstructionFault::ReadNull, EXCEPTION_ACCESS_VIOLATION,
@@ -44,56 +38,6 @@ const std::vector<FaultCase>& faultTable() {
       raisedCase("RaiseException, a later handler would continue it", 0xE0000001, 0, {0}, true, "UNKNOWN", "read"),
   };
   return table;
-}
-
-// Wine's message boxes ignore MB_TOPMOST (only MB_SYSTEMMODAL puts them on top).
-bool runningUnderWine() { return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr; }
-
-// The box that the crash reporter shows: always on top, owned by no window, one OK button.
-void expectCrashBoxLook(HWND box) {
-  if (!runningUnderWine()) {
-    EXPECT_TRUE(isTopmost(box));
-  }
-  EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr);
-  EXPECT_NE(messageBoxIcon(box), nullptr);
-  const std::vector<BoxButton> buttons = messageBoxButtons(box);
-  ASSERT_EQ(buttons.size(), 1u);
-  EXPECT_EQ(buttons[0].id, IDOK);
-  EXPECT_EQ(buttons[0].text, "OK");
-}
-
-// Clicks the box's OK button; the crash reporter then ends the process.
-void dismiss(HWND box) { PostMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0); }
-
-struct CrashSeen {
-  bool boxShown = false;
-  std::string boxText;
-  std::string logWhileShown;  // the log as it was while the box was on screen
-  DWORD exitCode = STILL_ACTIVE;
-};
-
-// Runs numvue.exe in the folder, raises the fault in it, checks the record against what is known
-// about the fault, dismisses the box and waits for the end of the process.
-CrashSeen crash(const std::string& folder, const FaultCase& fault) {
-  CrashSeen seen;
-  NumvueProcess numvue;
-  EXPECT_TRUE(numvue.start(folder));
-  EXPECT_NE(numvue.waitForDialog(), nullptr);
-  InjectedFault injected(numvue.process(), fault);
-  EXPECT_TRUE(injected.started()) << injected.failure();
-  if (!injected.started()) return seen;
-  HWND box = waitForProcessWindow(numvue.id(), CRASH_CAPTION);
-  seen.boxShown = box != nullptr;
-  EXPECT_TRUE(seen.boxShown) << "no \"Critical error\" box";
-  if (box) {
-    seen.boxText = messageBoxText(box);
-    seen.logWhileShown = readFile(logPath(folder));
-    expectCrashBoxLook(box);
-    expectRecord(seen.boxText, injected.expectedRecord());
-    dismiss(box);
-  }
-  seen.exitCode = numvue.waitForExit();
-  return seen;
 }
 
 TEST(CrashReporter, EveryFaultIsLoggedShownAndEndsTheProcessWithItsCode) {
@@ -127,10 +71,10 @@ TEST(CrashReporter, EachCrashAppendsOneRecordAfterOneSeparator) {
     const std::string folder = freshFolder();
     if (log.exists) writeFile(logPath(folder), log.before);
     const CrashSeen one = crash(folder, first);
-    std::string expected = log.before + (log.before.empty() ? "" : SEPARATOR) + one.boxText;
+    std::string expected = log.before + (log.before.empty() ? "" : LOG_SEPARATOR) + one.boxText;
     EXPECT_EQ(readFile(logPath(folder)), expected);
     const CrashSeen two = crash(folder, second);
-    expected += SEPARATOR + two.boxText;
+    expected += LOG_SEPARATOR + two.boxText;
     EXPECT_EQ(readFile(logPath(folder)), expected);
   }
 }

@@ -1,0 +1,53 @@
+#include "tests/process/crash_run.h"
+#include <gtest/gtest.h>
+#include <vector>
+#include "tests/process/crash_record_lines.h"
+#include "tests/process/message_box_window.h"
+#include "tests/process/numvue_process.h"
+
+const std::string LOG_SEPARATOR = std::string(60, '-') + "\r\n\r\n";
+
+std::string logPath(const std::string& folder) { return inFolder(folder, LOG_NAME); }
+
+namespace {
+// Wine's message boxes ignore MB_TOPMOST (only MB_SYSTEMMODAL puts them on top).
+bool runningUnderWine() { return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr; }
+
+// The box that the crash reporter shows: always on top, owned by no window, one OK button.
+void expectCrashBoxLook(HWND box) {
+  if (!runningUnderWine()) {
+    EXPECT_TRUE(isTopmost(box));
+  }
+  EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr);
+  EXPECT_NE(messageBoxIcon(box), nullptr);
+  const std::vector<BoxButton> buttons = messageBoxButtons(box);
+  ASSERT_EQ(buttons.size(), 1u);
+  EXPECT_EQ(buttons[0].id, IDOK);
+  EXPECT_EQ(buttons[0].text, "OK");
+}
+
+// Clicks the box's OK button; the crash reporter then ends the process.
+void dismiss(HWND box) { PostMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0); }
+}  // namespace
+
+CrashSeen crash(const std::string& folder, const FaultCase& fault) {
+  CrashSeen seen;
+  NumvueProcess numvue;
+  EXPECT_TRUE(numvue.start(folder));
+  EXPECT_NE(numvue.waitForDialog(), nullptr);
+  InjectedFault injected(numvue.process(), fault);
+  EXPECT_TRUE(injected.started()) << injected.failure();
+  if (!injected.started()) return seen;
+  HWND box = waitForProcessWindow(numvue.id(), CRASH_CAPTION);
+  seen.boxShown = box != nullptr;
+  EXPECT_TRUE(seen.boxShown) << "no \"Critical error\" box";
+  if (box) {
+    seen.boxText = messageBoxText(box);
+    seen.logWhileShown = readFile(logPath(folder));
+    expectCrashBoxLook(box);
+    expectRecord(seen.boxText, injected.expectedRecord());
+    dismiss(box);
+  }
+  seen.exitCode = numvue.waitForExit();
+  return seen;
+}

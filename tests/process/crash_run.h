@@ -1,0 +1,23 @@
+#pragma once
+// One crash of a real numvue.exe: started in a folder, made to fault from outside, its
+// "Critical error" box read and dismissed, its end awaited.
+#include <windows.h>
+#include <string>
+#include "tests/process/crash_faults.h"
+
+constexpr char CRASH_CAPTION[] = "Critical error";
+constexpr char LOG_NAME[] = "numvue.exe_errors.log";
+extern const std::string LOG_SEPARATOR;  // 60 dashes and an empty line
+
+std::string logPath(const std::string& folder);  // beside numvue.exe in that folder
+
+struct CrashSeen {
+  bool boxShown = false;
+  std::string boxText;
+  std::string logWhileShown;  // the log as it was while the box was on screen
+  DWORD exitCode = STILL_ACTIVE;
+};
+
+// Runs folder\numvue.exe, raises the fault in it, checks the box and the record in it against what
+// is known about the fault, dismisses the box and waits for the process to end.
+CrashSeen crash(const std::string& folder, const FaultCase& fault);
