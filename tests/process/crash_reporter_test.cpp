@@ -7,8 +7,8 @@
 #include <vector>
 #include "tests/process/crash_faults.h"
 #include "tests/process/crash_run.h"
+#include "tests/process/debug_output.h"
 #include "tests/process/numvue_process.h"
-#include "tests/process/remote_code.h"
 
 namespace {
 const std::vector<FaultCase>& faultTable() {
@@ -80,28 +80,26 @@ TEST(CrashReporter, EachCrashAppendsOneRecordAfterOneSeparator) {
 }
 
 // Text sent to a debugger is raised as an exception too; the program lets it pass and goes on.
+// Wine's OutputDebugStringW raises the narrow notification, so the wide one is also raised
+// directly.
 TEST(CrashReporter, DebugOutputDoesNotEndTheProcess) {
-  static const char NARROW[] = "numvue test: narrow debug text";
-  static const wchar_t WIDE[] = L"numvue test: wide debug text";
   const struct {
-    const char* function;
-    std::string text;  // the bytes written into the process, terminator included
-  } outputs[] = {
-      {"OutputDebugStringA", std::string(NARROW, sizeof NARROW)},
-      {"OutputDebugStringW", std::string(reinterpret_cast<const char*>(WIDE), sizeof WIDE)},
+    const char* what;
+    DebugTextRoute route;
+  } routes[] = {
+      {"OutputDebugStringA", DebugTextRoute::OutputDebugStringA},
+      {"OutputDebugStringW", DebugTextRoute::OutputDebugStringW},
+      {"RaiseException(0x40010006)", DebugTextRoute::NarrowNotification},
+      {"RaiseException(0x4001000A)", DebugTextRoute::WideNotification},
   };
-  for (const auto& output : outputs) {
-    SCOPED_TRACE(output.function);
+  for (const auto& route : routes) {
+    SCOPED_TRACE(route.what);
     const std::string folder = freshFolder();
     NumvueProcess numvue;
     ASSERT_TRUE(numvue.start(folder));
     HWND dialog = numvue.waitForDialog();
     ASSERT_NE(dialog, nullptr);
-    RemoteBlock text(numvue.process(), output.text.size(), PAGE_READWRITE);
-    ASSERT_TRUE(text.write(0, output.text.data(), output.text.size()));
-    EXPECT_NE(runRemoteThread(numvue.process(), systemFunction("kernel32.dll", output.function), text.address()),
-              STILL_ACTIVE)
-        << "the debug output never returned";
+    EXPECT_TRUE(sendDebugText(numvue.process(), route.route)) << "the thread that sent the text never came back";
     pumpFor(200);
     EXPECT_EQ(WaitForSingleObject(numvue.process(), 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "the process ended";
     EXPECT_EQ(findProcessWindow(numvue.id(), CRASH_CAPTION), nullptr);
