@@ -1,0 +1,102 @@
+// The copy buttons: each puts its field's text on the clipboard exactly as the edit shows it, as
+// CF_TEXT, from writable and read-only edits alike; and a copied TXT field pastes back as the same
+// value for every byte.
+#include <string>
+#include "tests/win32/dialog_fixture.h"
+#include "tests/win32/field_controls.h"
+
+namespace {
+constexpr char STALE[] = "stale clipboard text";
+
+// The first format on the clipboard: the one the program put there (the system lists the formats
+// it converts to after it).
+UINT firstClipboardFormat() {
+  if (!OpenClipboard(nullptr)) return 0;
+  UINT format = EnumClipboardFormats(0);
+  CloseClipboard();
+  return format;
+}
+
+// Wine's text shaping (gdi32, GPOS_apply_MarkToLigature) reads out of bounds and crashes the process
+// when an edit measures U+02DC, the small tilde that byte 0x98 stands for in code page 1252. The byte
+// is left out there; Windows runs it like every other.
+bool crashesWineTextShaping(unsigned byte) {
+  static const bool underWine = GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+  return underWine && byte == 0x98;
+}
+
+class ClipboardCopyTest : public DialogTest {
+ protected:
+  // Copies the field with its button over a stale clipboard text and returns what the clipboard holds.
+  std::string copy(const FieldControls& field) const {
+    putClipboardText(STALE);
+    click(field.copyButton);
+    EXPECT_EQ(firstClipboardFormat(), static_cast<UINT>(CF_TEXT)) << field.name;
+    return clipboardText();
+  }
+};
+
+TEST_F(ClipboardCopyTest, EveryFieldCopiesItsDisplayedTextWhetherWritableOrNot) {
+  setValue(0x41424344);
+  for (const FieldControls& field : FIELD_CONTROLS) {
+    SCOPED_TRACE(field.name);
+    ASSERT_NE(text(field.edit), "");
+    EXPECT_EQ(readOnly(field.edit), field.kind != FieldKind::Hex);
+    EXPECT_EQ(copy(field), text(field.edit));
+  }
+}
+
+TEST_F(ClipboardCopyTest, CopiesTheTextAsShownNotAsTheValueWouldRenderIt) {
+  const struct {
+    const char* what;
+    uint32_t value;
+    int clickFirst;  // a control clicked after the value is set, or 0
+    FieldKind field;
+    const char* expected;
+  } cases[] = {
+      {"BIN split", 0x41424344, 0, FieldKind::Bin, "01000001 01000010 01000011 01000100"},
+      {"BIN unsplit", 0x41424344, IDC_SPLIT_BINARY, FieldKind::Bin, "01000001010000100100001101000100"},
+      {"FLT special word", 0x7F800000, 0, FieldKind::Flt, "+Infinity"},
+      {"FLT special word", 0x00000001, 0, FieldKind::Flt, "Denormalized Number"},
+      {"TXT zero bytes as spaces", 0x41004200, 0, FieldKind::Txt, "A B "},
+      {"DEC emptied by the switch", 0, IDC_DEC_RADIO, FieldKind::Dec, ""},
+      {"FLT emptied by the switch", 0, IDC_FLT_RADIO, FieldKind::Flt, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    setValue(c.value);
+    if (c.clickFirst) click(c.clickFirst);
+    EXPECT_EQ(copy(controlsOf(c.field)), c.expected);
+    if (c.clickFirst == IDC_SPLIT_BINARY) click(IDC_SPLIT_BINARY);
+    click(IDC_HEX_RADIO);
+  }
+}
+
+TEST_F(ClipboardCopyTest, TypedTextIsCopiedAsTyped) {
+  setText(IDC_HEX_EDIT, "");
+  type(IDC_HEX_EDIT, "00ff");
+  EXPECT_EQ(copy(controlsOf(FieldKind::Hex)), "00FF");
+}
+
+// TXT shows a value below 256 as that one byte. Copying it and pasting it back into the emptied TXT
+// field must give the same byte: the text goes out and comes back in the same code page.
+TEST_F(ClipboardCopyTest, EverySingleByteTxtTextPastesBackAsTheSameValue) {
+  for (unsigned byte = 0x01; byte <= 0xFF; ++byte) {
+    if (crashesWineTextShaping(byte)) continue;
+    SCOPED_TRACE(testing::Message() << "byte 0x" << std::hex << byte);
+    click(IDC_HEX_RADIO);
+    setValue(byte);
+    click(IDC_TXT_RADIO);
+    ASSERT_FALSE(readOnly(IDC_TXT_EDIT));
+    ASSERT_EQ(text(IDC_TXT_EDIT).size(), 1u);
+    click(IDC_TXT_BUTTON);
+    click(IDC_CLEAR);  // the value 0: the TXT field is empty and still takes input
+    ASSERT_EQ(text(IDC_TXT_EDIT), "");
+
+    SendMessageA(item(IDC_TXT_EDIT), WM_PASTE, 0, 0);
+
+    EXPECT_EQ(bits(), byte);
+    EXPECT_EQ(text(IDC_TXT_EDIT), std::string(1, static_cast<char>(byte)));
+  }
+}
+}  // namespace
