@@ -1,0 +1,112 @@
+// The slowest things a user can do in one go, timed in process with QueryPerformanceCounter against
+// one HEX keystroke (WM_CHAR through the filter, the edit, EN_CHANGE and the whole refresh chain):
+// a paste of a 1 MB clipboard text into each pasting field, a field switch and an operation.
+// Each figure is the median of SAMPLES runs; only a generous bound is asserted, so that a loaded
+// machine does not fail the test, and the figures are printed for the record.
+//
+// Where the time goes (under Wine on a loaded 2-core machine, keystroke about 3 to 4 ms):
+// - a 1 MB paste: fetching the clipboard text costs about 6 ms whatever the field does with it;
+//   the HEX paste then walks 1 MB twice (about 2 ms), the DEC and RDX typed paste judges every
+//   character (about 6 ms); then one refresh chain, as for a keystroke;
+// - an operation: the full refresh runs the active field's formatter, whose EN_CHANGE runs that
+//   field's change handler and with it a second, nested chain, so the chain runs about twice;
+// - a field switch: selectField itself costs about a keystroke; most of the rest is the radio
+//   button's own check-state handling in the system's button control.
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+#include "tests/win32/edit_input_fixture.h"
+
+namespace {
+constexpr int SAMPLES = 50;
+constexpr double BOUND_US = 50000;  // 50 ms: far above any figure, far below a user's patience
+constexpr size_t MEGABYTE = 1 << 20;
+
+// A clipboard text of at least 1 MB: head, then tail repeated.
+std::string megabyteText(const std::string& head, const std::string& tail) {
+  std::string text = head;
+  text.reserve(MEGABYTE + tail.size() + head.size());
+  while (text.size() < MEGABYTE) text += tail;
+  return text;
+}
+
+class ActionTimingTest : public EditInputTest {
+ protected:
+  // The median time of action, with prepare run before each sample and the messages the previous
+  // sample left (paints) handled, both outside the measurement.
+  static double medianMicroseconds(const std::function<void()>& prepare, const std::function<void()>& action) {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    std::vector<double> samples;
+    for (int i = 0; i < SAMPLES; ++i) {
+      prepare();
+      pump();
+      LARGE_INTEGER start, stop;
+      QueryPerformanceCounter(&start);
+      action();
+      QueryPerformanceCounter(&stop);
+      samples.push_back(static_cast<double>(stop.QuadPart - start.QuadPart) * 1e6 /
+                        static_cast<double>(frequency.QuadPart));
+    }
+    std::nth_element(samples.begin(), samples.begin() + SAMPLES / 2, samples.end());
+    return samples[SAMPLES / 2];
+  }
+
+  static void report(const char* action, double median, double keystroke) {
+    std::printf("[ figure ] %s median %.0f us (%.1f x hex keystroke)\n", action, median, median / keystroke);
+  }
+
+  void sendPaste(int editId) const { SendMessageA(item(editId), WM_PASTE, 0, 0); }
+};
+
+TEST_F(ActionTimingTest, SlowestActionsAgainstOneHexKeystroke) {
+  activate(FieldKind::Hex, 0x41424344);
+  const double keystroke = medianMicroseconds([&] { startWith(IDC_HEX_EDIT, "1234567"); },
+                                              [&] { typeChar(IDC_HEX_EDIT, 'F'); });
+  ASSERT_EQ(bits(), 0x1234567Fu) << "the keystroke ran the chain";
+  report("hex keystroke", keystroke, keystroke);
+  EXPECT_LT(keystroke, BOUND_US);
+
+  // Each paste is given the text that makes it read the most: the HEX paste walks the whole text
+  // back to its only digit; DEC and RDX offer every character to the filter and none fills the
+  // edit; BIN and TXT stop early but still fetch the whole clipboard text.
+  const struct {
+    const char* action;
+    FieldKind field;
+    std::string clip;
+    std::string result;
+  } pastes[] = {
+      {"paste 1 MB into HEX (one digit, then letters)", FieldKind::Hex, megabyteText("1", "z"), "1"},
+      {"paste 1 MB into DEC ('-', then letters and '-')", FieldKind::Dec, megabyteText("-", "x-"), "-"},
+      {"paste 1 MB into RDX ('-', then '-' and digits above radix 3)", FieldKind::Rdx, megabyteText("-", "3-9-"), "-"},
+      {"paste 1 MB into BIN (spaces)", FieldKind::Bin, megabyteText("", " "), std::string(46, ' ')},
+      {"paste 1 MB into TXT (letters)", FieldKind::Txt, megabyteText("", "Q"), "QQQQ"},
+  };
+  for (const auto& paste : pastes) {
+    SCOPED_TRACE(paste.action);
+    const int edit = controlsOf(paste.field).edit;
+    activate(paste.field, 0);
+    ASSERT_FALSE(readOnly(edit));
+    putClipboardText(paste.clip);
+    const double median = medianMicroseconds([&] { setText(edit, ""); }, [&] { sendPaste(edit); });
+    EXPECT_EQ(text(edit), paste.result) << "the paste did its work";
+    report(paste.action, median, keystroke);
+    EXPECT_LT(median, BOUND_US);
+  }
+
+  activate(FieldKind::Hex, 0x41424344);
+  const double fieldSwitch = medianMicroseconds([&] { click(IDC_HEX_RADIO); }, [&] { click(IDC_FLT_RADIO); });
+  EXPECT_FALSE(readOnly(IDC_FLT_EDIT)) << "FLT became the active field";
+  report("field switch HEX -> FLT", fieldSwitch, keystroke);
+  EXPECT_LT(fieldSwitch, BOUND_US);
+
+  activate(FieldKind::Hex, 0x41424344);
+  const double operation = medianMicroseconds([] {}, [&] { click(IDC_ROL); });
+  EXPECT_EQ(bits(), (0x41424344u << (SAMPLES % 32)) | (0x41424344u >> (32 - SAMPLES % 32)))
+      << "every click rotated the value";
+  report("operation ROL", operation, keystroke);
+  EXPECT_LT(operation, BOUND_US);
+}
+}  // namespace
