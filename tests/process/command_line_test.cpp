@@ -17,14 +17,19 @@ class NoHostTest : public testing::Test {
     writeFile(settingsFile(folder_), STORED_SETTINGS);
   }
 
-  // Runs Numvue with this command line and checks that it ends unseen, with code 0, and that the
-  // settings file is untouched.
+  // Runs Numvue with this command line and checks that it ends unseen.
   void expectEndsAtOnce(const std::string& commandLine) {
     NumvueProcess numvue;
     ASSERT_TRUE(numvue.startWithCommandLine(folder_, commandLine)) << "CreateProcess error " << GetLastError();
+    expectEndedUnseen(numvue);
+  }
+
+  // No dialog, exit code 0, no crash record, and the settings file as it was.
+  void expectEndedUnseen(NumvueProcess& numvue) {
     EXPECT_EQ(numvue.waitForDialog(), nullptr) << "a dialog showed up";
     EXPECT_EQ(numvue.waitForExit(), 0u);
     EXPECT_EQ(readFile(settingsFile(folder_)), STORED_SETTINGS);
+    EXPECT_FALSE(fileExists(inFolder(folder_, "numvue.exe_errors.log"))) << "the crash reporter wrote a record";
   }
 
   std::string folder_;
@@ -76,7 +81,7 @@ class LongCommandLineTest : public NoHostTest, public testing::WithParamInterfac
 
 TEST_P(LongCommandLineTest, EndsAtOnceLikeAnyOtherNonWindowArgument) {
   const std::string start = NumvueProcess::quotedExe(folder_) + " 0 ";
-  // Wine also refuses command lines that split into very many arguments below the Windows limit.
+  // Under load Wine has also refused (error 1359) a 32766-character line of many short arguments.
   for (size_t length : {size_t{100000}, size_t{32767}, size_t{32766}, size_t{16384}, size_t{8192}}) {
     const std::string line = commandLineOfLength(start, length, GetParam().filler);
     NumvueProcess numvue;
@@ -87,9 +92,7 @@ TEST_P(LongCommandLineTest, EndsAtOnceLikeAnyOtherNonWindowArgument) {
     }
     std::printf("[ figure ] command line of %zu characters (%s) accepted by CreateProcess\n", length,
                 GetParam().name);
-    EXPECT_EQ(numvue.waitForDialog(), nullptr) << "a dialog showed up";
-    EXPECT_EQ(numvue.waitForExit(), 0u) << "numvue did not end cleanly with " << length << " characters";
-    EXPECT_EQ(readFile(settingsFile(folder_)), STORED_SETTINGS);
+    expectEndedUnseen(numvue);
     return;
   }
   FAIL() << "CreateProcess took none of the lengths";

@@ -283,8 +283,9 @@ TEST(CompanionLifetime, EndsByItselfSoonAfterTheHostWindowIsGone) {
     ASSERT_NE(dialog, nullptr);
     host.destroy();
     const LARGE_INTEGER destroyed = now();
-    // The watchdog's reaction shows as the end of the dialog window; the process ends after it.
-    pumpUntil([dialog] { return !IsWindow(dialog); });
+    // The watchdog's reaction shows when the dialog hides, after the settings have been saved; the
+    // process ends after that.
+    pumpUntil([dialog] { return !IsWindowVisible(dialog); });
     windowTimes.push_back(millisecondsSince(destroyed));
     ASSERT_EQ(numvue.waitForExit(), 0u);
     endTimes.push_back(millisecondsSince(destroyed));
@@ -292,7 +293,7 @@ TEST(CompanionLifetime, EndsByItselfSoonAfterTheHostWindowIsGone) {
     EXPECT_EQ(options["value"], "4660") << "the settings are saved on the watchdog's way out too";
     EXPECT_EQ(options["config"], "4");
   }
-  std::printf("[ figure ] host gone -> numvue window gone: %.0f ms (median of %d runs)\n", median(windowTimes), RUNS);
+  std::printf("[ figure ] host gone -> numvue saved and hidden: %.0f ms (median of %d runs)\n", median(windowTimes), RUNS);
   std::printf("[ figure ] host gone -> numvue ended: %.0f ms (median of %d runs)\n", median(endTimes), RUNS);
   // A watchdog tick every 10 ms, then the saving and the end of the process: well under a second.
   EXPECT_LT(median(endTimes), 1000.0);

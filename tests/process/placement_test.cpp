@@ -154,16 +154,19 @@ TEST_F(PlacementTest, AStandaloneInstancePushesACompanionOneOn) {
   EXPECT_TRUE(isAt(topLeft(companion), 120 + step, 90 + step));
 }
 
-// Standalone at P, companion pushed to P + c, and a third instance for P must pass both kinds.
+// Standalone at P, companion at P + c, standalone at P + 2c: an instance for P passes the first
+// standalone, then the companion, and must then look at the standalone instances once more.
 TEST_F(PlacementTest, TheCascadePassesStandaloneAndCompanionInstancesInTurn) {
   const int step = GetSystemMetrics(SM_CYCAPTION);
   TestHost host;
   HWND standalone = startAt(POINT{120, 90});
   HWND companion = startAt(POINT{120, 90}, &host);
-  HWND third = startAt(POINT{120, 90});
-  ASSERT_TRUE(standalone && companion && third);
+  HWND beyond = startAt(POINT{120 + 2 * step, 90 + 2 * step});
+  HWND fourth = startAt(POINT{120, 90});
+  ASSERT_TRUE(standalone && companion && beyond && fourth);
   EXPECT_TRUE(isAt(topLeft(companion), 120 + step, 90 + step));
-  EXPECT_TRUE(isAt(topLeft(third), 120 + 2 * step, 90 + 2 * step));
+  EXPECT_TRUE(isAt(topLeft(beyond), 120 + 2 * step, 90 + 2 * step));
+  EXPECT_TRUE(isAt(topLeft(fourth), 120 + 3 * step, 90 + 3 * step));
 }
 
 TEST_F(PlacementTest, FirstRunsAreCentredWithoutCascade) {
