@@ -18,7 +18,7 @@ constexpr int STANDALONE_BUTTONS[] = {IDCANCEL, IDC_ABOUT, IDC_CLEAR};
 
 void copyHostOption(int hostControl, int ownControl) {
   LRESULT state = SendDlgItemMessageA(hostWindow, hostControl, BM_GETCHECK, 0, 0);
-  CheckDlgButton(dialogWindow, ownControl, static_cast<UINT>(state));
+  setChecked(ownControl, static_cast<WPARAM>(state));
 }
 
 // Uncovers the second row of companion buttons, which lies below the standalone client area.

@@ -34,7 +34,7 @@ void initialiseDialog(HWND dialog) {
   loadSettings();
 
   activeField = FieldKind::Hex;
-  CheckDlgButton(dialog, IDC_HEX_RADIO, BST_CHECKED);
+  setChecked(IDC_HEX_RADIO, BST_CHECKED);
 
   hostWindow = nullptr;
   const ArgumentList& arguments = splitCommandLine();

@@ -49,9 +49,9 @@ void loadSettings() {
 
 uint32_t startStandalone() {
   uint32_t config = readSetting("config", DEFAULT_CONFIG);
-  if (config & CONFIG_SIGNED) CheckDlgButton(dialogWindow, IDC_SIGNED, BST_CHECKED);
-  if (config & CONFIG_SPLIT_BINARY) CheckDlgButton(dialogWindow, IDC_SPLIT_BINARY, BST_CHECKED);
-  if (config & CONFIG_ALWAYS_ON_TOP) CheckDlgButton(dialogWindow, IDC_ALWAYS_ON_TOP, BST_CHECKED);
+  if (config & CONFIG_SIGNED) setChecked(IDC_SIGNED, BST_CHECKED);
+  if (config & CONFIG_SPLIT_BINARY) setChecked(IDC_SPLIT_BINARY, BST_CHECKED);
+  if (config & CONFIG_ALWAYS_ON_TOP) setChecked(IDC_ALWAYS_ON_TOP, BST_CHECKED);
   // The template creates the window topmost; settle it as the option says.
   setZOrder(isChecked(IDC_ALWAYS_ON_TOP));
   return storedValue();

@@ -41,7 +41,7 @@ void selectField(FieldKind kind) {
   }
   for (int edit : FIELD_EDITS)
     SendMessageA(dialogItem(edit), EM_SETREADONLY, !(row.writable && edit == row.edit), 0);
-  if (row.clearText) SetDlgItemTextA(dialogWindow, row.edit, "");
+  if (row.clearText) SetWindowTextA(dialogItem(row.edit), "");
   if (kind == FieldKind::Flt && fltEditable) SendMessageA(dialogItem(row.edit), EM_SETREADONLY, FALSE, 0);
 
   uint32_t value = readBitGrid();

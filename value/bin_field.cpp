@@ -12,7 +12,7 @@ constexpr int BIN_READ_SIZE = 45;  // 44 characters: the typing limit's worth of
 
 void formatBin(uint32_t value) {
   char text[BINARY_TEXT_SIZE];
-  bool split = IsDlgButtonChecked(dialogWindow, IDC_SPLIT_BINARY) == BST_CHECKED;
+  bool split = SendMessageA(dialogItem(IDC_SPLIT_BINARY), BM_GETCHECK, 0, 0) == BST_CHECKED;
   binaryText(value, split, text);
   showFieldText(IDC_BIN_EDIT, IDC_BIN_RADIO, text);
 }

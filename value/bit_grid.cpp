@@ -13,7 +13,7 @@ uint32_t readBitGrid() {
 
 void writeBitGrid(uint32_t value) {
   for (int i = 0; i < BIT_COUNT; ++i)
-    CheckDlgButton(dialogWindow, IDC_BIT0 + i, (value >> i) & 1u ? BST_CHECKED : BST_UNCHECKED);
+    setChecked(IDC_BIT0 + i, (value >> i) & 1u ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void onBitClicked() {

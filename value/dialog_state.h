@@ -10,6 +10,10 @@ extern HWND dialogWindow;         // the main dialog, set first thing at WM_INIT
 extern FieldKind activeField;     // the field whose edit takes input; only selectField changes it
 extern HBRUSH backgroundBrush;    // button-face brush for static and read-only controls
 
-// The control of the main dialog with this identifier.
-inline HWND dialogItem(int id) { return GetDlgItem(dialogWindow, id); }
-inline bool isChecked(int id) { return IsDlgButtonChecked(dialogWindow, id) != BST_UNCHECKED; }
+// The control of the main dialog with this identifier. The handles are looked up once per dialog:
+// a lookup by identifier is a round trip to the window server under Wine, and one keystroke
+// touches some forty controls.
+HWND dialogItem(int id);
+
+inline bool isChecked(int id) { return SendMessageA(dialogItem(id), BM_GETCHECK, 0, 0) != BST_UNCHECKED; }
+inline void setChecked(int id, WPARAM state) { SendMessageA(dialogItem(id), BM_SETCHECK, state, 0); }

@@ -9,7 +9,7 @@ void placeCaretAtEnd(int editId) {
 }
 
 void showFieldText(int editId, int radioId, const char* text) {
-  SetDlgItemTextA(dialogWindow, editId, text);
+  SetWindowTextA(dialogItem(editId), text);
   if (isChecked(radioId)) placeCaretAtEnd(editId);
 }
 
@@ -21,7 +21,7 @@ void setEditReadOnly(int editId, bool readOnly) {
 
 void readEditText(int editId, char* text, int size) {
   text[0] = '\0';
-  GetDlgItemTextA(dialogWindow, editId, text, size);
+  GetWindowTextA(dialogItem(editId), text, size);
 }
 
 bool isEditReadOnly(HWND edit) { return (GetWindowLongA(edit, GWL_STYLE) & ES_READONLY) != 0; }

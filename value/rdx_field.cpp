@@ -1,5 +1,6 @@
 #include "value/rdx_field.h"
 #include "value/bit_grid.h"
+#include "value/decimal_text.h"
 #include "value/dialog_state.h"
 #include <commctrl.h>
 #include "value/field_text.h"
@@ -14,12 +15,14 @@ constexpr int RDX_READ_SIZE = 24;  // the typing limit of 23 characters
 }
 
 void formatRdx(uint32_t value) {
-  UINT shown = GetDlgItemInt(dialogWindow, IDC_RADIX_EDIT, nullptr, FALSE);
+  char radixText[DECIMAL_TEXT_SIZE];
+  readEditText(IDC_RADIX_EDIT, radixText, sizeof radixText);
+  uint32_t shown = readDecimalText(radixText, false);  // as GetDlgItemInt reads an unsigned number
   currentRadix = shown >= MIN_RADIX && shown <= MAX_RADIX ? shown : DEFAULT_RADIX;
   char text[RADIX_TEXT_SIZE];
   radixDigits(value, currentRadix, text);
   // Unlike the other fields, RDX never moves the caret or the focus.
-  SetDlgItemTextA(dialogWindow, IDC_RDX_EDIT, text);
+  SetWindowTextA(dialogItem(IDC_RDX_EDIT), text);
 }
 
 void onRdxChanged() {

@@ -1,13 +1,30 @@
-// The value's spine: HEX typing, bit clicks, start-up state.
-#include "tests/win32/dialog_fixture.h"
+// The value's spine (Part 2.1, with the dispatch of Part 3.3 and the start of Part 1.1): HEX typing
+// through the real EN_CHANGE, bit clicks, the full refresh, unknown command words, start-up state.
+#include <string>
+#include <vector>
+#include "app/main_dialog.h"
+#include "app/settings_file.h"
+#include "tests/win32/value_views.h"
+#include "value/dialog_state.h"
 
-using SpineTest = DialogTest;
+using SpineTest = FieldTest;
+
+namespace {
+void pumpMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+}  // namespace
 
 TEST_F(SpineTest, StartsShownWithHexActiveAndFocused) {
   EXPECT_TRUE(checked(IDC_HEX_RADIO));
   EXPECT_EQ(GetFocus(), item(IDC_HEX_EDIT));
   EXPECT_FALSE(readOnly(IDC_HEX_EDIT));
   EXPECT_EQ(text(IDC_HEX_EDIT), "0");
+  EXPECT_TRUE(shows(0));
 }
 
 TEST_F(SpineTest, TypingHexSetsTheGridAtEveryKeystroke) {
@@ -22,4 +39,228 @@ TEST_F(SpineTest, TypingHexSetsTheGridAtEveryKeystroke) {
   click(IDC_BIT0 + 31);
   EXPECT_EQ(bits(), 0x800000FFu);
   EXPECT_EQ(text(IDC_HEX_EDIT), "800000FF");  // rewritten by the bit click
+}
+
+// Every keystroke goes through the real chain: WM_CHAR to the HEX edit (its input filter first),
+// the edit's EN_CHANGE, dispatchCommand, onHexChanged, refreshWithout. After each one the HEX edit
+// keeps exactly what was typed and every other field shows the new value.
+TEST_F(SpineTest, HexKeystrokeTable) {
+  setText(IDC_HEX_EDIT, "");
+  ASSERT_TRUE(shows(0, views::HEX));
+  const struct {
+    char key;
+    const char* hexText;  // what the HEX edit holds afterwards
+    uint32_t value;
+  } steps[] = {
+      {'3', "3", 0x3},
+      {'f', "3F", 0x3F},  // lower case comes out upper case (ES_UPPERCASE)
+      {'8', "3F8", 0x3F8},
+      {'G', "3F8", 0x3F8},  // not a hexadecimal digit: swallowed by the filter, nothing changes
+      {'-', "3F8", 0x3F8},
+      {' ', "3F8", 0x3F8},
+      {'0', "3F80", 0x3F80},
+      {'0', "3F800", 0x3F800},
+      {'0', "3F8000", 0x3F8000},
+      {'0', "3F80000", 0x3F80000},
+      {'0', "3F800000", 0x3F800000},  // FLT 1
+      {'7', "3F800000", 0x3F800000},  // the ninth digit: the edit takes at most 8
+      {BACKSPACE, "3F80000", 0x3F80000},
+      {'1', "3F800001", 0x3F800001},
+      {BACKSPACE, "3F80000", 0x3F80000},
+      {BACKSPACE, "3F8000", 0x3F8000},
+      {'a', "3F8000A", 0x3F8000A},
+      {'B', "3F8000AB", 0x3F8000AB},
+  };
+  for (const auto& step : steps) {
+    caretToEnd(IDC_HEX_EDIT);
+    type(IDC_HEX_EDIT, std::string(1, step.key));
+    SCOPED_TRACE(testing::Message() << "after key 0x" << std::hex << static_cast<int>(step.key) << " ('" << step.key << "')");
+    EXPECT_EQ(text(IDC_HEX_EDIT), step.hexText);
+    EXPECT_TRUE(shows(step.value, views::HEX));
+  }
+}
+
+// onHexChanged reads at most 8 characters. Only a program can put more into the HEX edit (its limit
+// holds typing to 8); then the first 8 count, not parseHex's last 8.
+TEST_F(SpineTest, HexTextIsReadByItsFirstEightCharacters) {
+  setText(IDC_HEX_EDIT, "123456789");
+  EXPECT_TRUE(shows(0x12345678u, views::HEX));
+  setText(IDC_HEX_EDIT, "12G4");
+  EXPECT_TRUE(shows(0x12u, views::HEX));
+  setText(IDC_HEX_EDIT, "G1");
+  EXPECT_TRUE(shows(0u, views::HEX));
+}
+
+TEST_F(SpineTest, TypingLeadingZerosKeepsThemUntilABitClickRewritesHex) {
+  setText(IDC_HEX_EDIT, "");
+  type(IDC_HEX_EDIT, "0000FF");
+  EXPECT_EQ(text(IDC_HEX_EDIT), "0000FF");
+  EXPECT_TRUE(shows(0xFF, views::HEX));
+  // A mouse click gives the box the focus first; the HEX formatter then takes it back.
+  SetFocus(item(IDC_BIT0 + 8));
+  click(IDC_BIT0 + 8);
+  EXPECT_EQ(text(IDC_HEX_EDIT), "1FF");
+  EXPECT_TRUE(shows(0x1FF));
+  EXPECT_TRUE(focusAtEnd(IDC_HEX_EDIT));
+}
+
+TEST_F(SpineTest, DeletingAllHexTextGivesZeroEverywhere) {
+  setValue(0xDEADBEEF);
+  ASSERT_TRUE(shows(0xDEADBEEF));
+  caretToEnd(IDC_HEX_EDIT);
+  for (int i = 0; i < 8; ++i) type(IDC_HEX_EDIT, std::string(1, FieldTest::BACKSPACE));
+  EXPECT_EQ(text(IDC_HEX_EDIT), "");
+  EXPECT_TRUE(shows(0, views::HEX));
+  EXPECT_EQ(text(IDC_DEC_EDIT), "0");
+  EXPECT_EQ(text(IDC_TXT_EDIT), "");
+  EXPECT_EQ(text(IDC_FLT_EDIT), "0");
+  EXPECT_EQ(text(IDC_RDX_EDIT), "0");
+  EXPECT_EQ(text(IDC_BIN_EDIT), "00000000 00000000 00000000 00000000");  // Split Binary is on by default
+}
+
+TEST_F(SpineTest, Bit31OnZeroGives80000000) {
+  setValue(0);
+  SetFocus(item(IDC_BIT0 + 31));
+  click(IDC_BIT0 + 31);
+  EXPECT_EQ(bits(), 0x80000000u);
+  EXPECT_EQ(text(IDC_HEX_EDIT), "80000000");
+  EXPECT_EQ(text(IDC_BIN_EDIT).substr(0, 1), "1");
+  EXPECT_EQ(text(IDC_BIN_EDIT), "10000000 00000000 00000000 00000000");
+  EXPECT_EQ(text(IDC_FLT_EDIT), "Zero");
+  EXPECT_TRUE(shows(0x80000000u));
+  EXPECT_TRUE(focusAtEnd(IDC_HEX_EDIT));
+}
+
+TEST_F(SpineTest, EveryBitBoxClickTogglesItsBitAndRewritesEveryField) {
+  uint32_t value = 0;
+  for (int bit = 0; bit < 32; ++bit) {
+    click(IDC_BIT0 + bit);
+    value |= 1u << bit;
+    ASSERT_TRUE(shows(value)) << "after bit " << bit;
+  }
+  for (int bit = 31; bit >= 0; bit -= 3) {
+    click(IDC_BIT0 + bit);
+    value &= ~(1u << bit);
+    ASSERT_TRUE(shows(value)) << "after bit " << bit;
+  }
+}
+
+TEST_F(SpineTest, BitClickWithRdxActiveRewritesRdxAndLeavesTheFocusOnTheBox) {
+  click(IDC_RDX_RADIO);
+  ASSERT_TRUE(checked(IDC_RDX_RADIO));
+  setText(IDC_RDX_EDIT, "");
+  type(IDC_RDX_EDIT, "-1");
+  ASSERT_EQ(bits(), 0xFFFFFFFFu);
+  ASSERT_EQ(text(IDC_RDX_EDIT), "-1");  // kept as typed
+  HWND box = item(IDC_BIT0);
+  SetFocus(box);  // as the mouse click would
+  click(IDC_BIT0);
+  EXPECT_EQ(bits(), 0xFFFFFFFEu);
+  EXPECT_EQ(text(IDC_RDX_EDIT), "102002022201221111202");  // radix 3, rewritten by the formatter
+  EXPECT_TRUE(shows(0xFFFFFFFEu));
+  EXPECT_EQ(GetFocus(), box) << "the RDX formatter never moves the focus";
+}
+
+// Words that are not in the command table (Part 3.3) change nothing: not the value, not a text.
+// The HEX edit holds a text that any re-render would change (leading zeros), so a word that
+// reached a handler would show.
+TEST_F(SpineTest, UnknownCommandWordsDoNothing) {
+  setText(IDC_HEX_EDIT, "");
+  type(IDC_HEX_EDIT, "000041FF");
+  const uint32_t value = 0x41FF;
+  ASSERT_TRUE(shows(value, views::HEX));
+  const std::vector<std::string> before = texts();
+  auto word = [](int code, int id) { return static_cast<WPARAM>(static_cast<uint32_t>(code) << 16 | static_cast<uint32_t>(id)); };
+  struct Command {
+    WPARAM word;
+    int control;  // the sender, for lParam; 0 for none
+  };
+  std::vector<Command> commands;
+  for (int edit : {IDC_HEX_EDIT, IDC_DEC_EDIT, IDC_TXT_EDIT, IDC_BIN_EDIT, IDC_FLT_EDIT, IDC_RDX_EDIT, IDC_RADIX_EDIT})
+    for (int code : {EN_SETFOCUS, EN_KILLFOCUS, EN_UPDATE, EN_MAXTEXT, EN_HSCROLL})
+      commands.push_back({word(code, edit), edit});
+  commands.push_back({word(EN_CHANGE, IDC_TXT_EDIT), IDC_TXT_EDIT});  // TXT has no change row
+  commands.push_back({IDOK, 0});                                      // the Enter key
+  commands.push_back({999, 0});                                       // a made-up identifier
+  commands.push_back({word(EN_CHANGE, 999), 0});
+  commands.push_back({word(EN_CHANGE, IDC_BIT0), IDC_BIT0});  // a bit box's number under EN_CHANGE
+  commands.push_back({word(EN_CHANGE, IDC_BIT0 + 31), IDC_BIT0 + 31});
+  commands.push_back({word(BN_DOUBLECLICKED, IDC_BIT0), IDC_BIT0});
+  commands.push_back({word(BN_SETFOCUS, IDC_BIT0 + 3), IDC_BIT0 + 3});
+  commands.push_back({word(BN_DOUBLECLICKED, IDC_NOT), IDC_NOT});
+  commands.push_back({word(BN_SETFOCUS, IDC_HEX_RADIO), IDC_HEX_RADIO});
+  commands.push_back({IDC_BIT0 - 1, 0});
+  commands.push_back({IDC_BIT0 + 32, 0});
+  for (const Command& command : commands) {
+    LPARAM sender = command.control ? reinterpret_cast<LPARAM>(item(command.control)) : 0;
+    SendMessageA(dialog(), WM_COMMAND, command.word, sender);
+    ASSERT_EQ(texts(), before) << "command word 0x" << std::hex << command.word;
+    ASSERT_EQ(bits(), value) << "command word 0x" << std::hex << command.word;
+  }
+  EXPECT_TRUE(IsWindow(dialog())) << "an unknown word must not close the dialog";
+  EXPECT_TRUE(checked(IDC_HEX_RADIO));
+}
+
+// After an operation button (a full refresh) the focus is in the active field's edit with the caret
+// at the end, wherever it was before.
+TEST_F(SpineTest, FullRefreshLeavesTheFocusAtTheActiveFieldsEnd) {
+  setValue(0x1234);
+  SetFocus(item(IDC_SIGNED));
+  click(IDC_NOT);
+  EXPECT_TRUE(shows(~0x1234u));
+  EXPECT_TRUE(focusAtEnd(IDC_HEX_EDIT));
+
+  click(IDC_DEC_RADIO);
+  SetFocus(item(IDC_BIT0 + 4));
+  click(IDC_NOT);
+  EXPECT_TRUE(shows(0x1234u));
+  EXPECT_TRUE(focusAtEnd(IDC_DEC_EDIT));
+
+  click(IDC_BIN_RADIO);
+  SetFocus(item(IDC_SPLIT_BINARY));
+  click(IDC_ROL);
+  EXPECT_TRUE(shows(0x2468u));
+  EXPECT_TRUE(focusAtEnd(IDC_BIN_EDIT));
+
+  // RDX never takes the focus: it stays where it was. The command is sent without BM_CLICK here,
+  // since a click would first give the SHR button the focus.
+  click(IDC_RDX_RADIO);
+  HWND elsewhere = item(IDC_SIGNED);
+  SetFocus(elsewhere);
+  SendMessageA(dialog(), WM_COMMAND, IDC_SHR, reinterpret_cast<LPARAM>(item(IDC_SHR)));
+  EXPECT_TRUE(shows(0x1234u));
+  EXPECT_EQ(GetFocus(), elsewhere);
+}
+
+// The window is created hidden (no WS_VISIBLE in the template, SW_HIDE at initialisation) and shows
+// itself at the first tick of IDT_SHOW with the focus in the HEX edit. This test creates the dialog
+// itself, as the fixture would, to look at it before the first timer.
+TEST(SpineStartTest, HiddenUntilTheFirstTimerThenShownWithHexFocused) {
+  instanceHandle = GetModuleHandleA(nullptr);
+  settingsPath = nullptr;
+  HWND dialog = CreateDialogParamA(instanceHandle, MAKEINTRESOURCEA(IDD_MAIN), nullptr, mainDialogProc, 0);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(IsWindowVisible(dialog)) << "visible before the first IDT_SHOW tick";
+  EXPECT_EQ(GetWindowLongA(dialog, GWL_STYLE) & WS_VISIBLE, 0);
+  // Initialisation is complete although nothing is shown yet.
+  EXPECT_TRUE(views::showsEverywhere(dialog, 0));
+  EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_HEX_RADIO), static_cast<UINT>(BST_CHECKED));
+  for (int tick = 0; tick < 500 && !IsWindowVisible(dialog); ++tick) {
+    pumpMessages();
+    Sleep(1);
+  }
+  EXPECT_TRUE(IsWindowVisible(dialog)) << "never shown";
+  EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_HEX_EDIT));
+  EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_HEX_RADIO), static_cast<UINT>(BST_CHECKED));
+  for (int id : {IDC_DEC_RADIO, IDC_TXT_RADIO, IDC_BIN_RADIO, IDC_FLT_RADIO, IDC_RDX_RADIO})
+    EXPECT_EQ(IsDlgButtonChecked(dialog, id), static_cast<UINT>(BST_UNCHECKED)) << id;
+  // IDT_SHOW acts once: hiding the window again and waiting does not bring it back.
+  ShowWindow(dialog, SW_HIDE);
+  for (int tick = 0; tick < 30; ++tick) {
+    pumpMessages();
+    Sleep(1);
+  }
+  EXPECT_FALSE(IsWindowVisible(dialog)) << "IDT_SHOW fired again";
+  DestroyWindow(dialog);
+  pumpMessages();
 }

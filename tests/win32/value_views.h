@@ -1,0 +1,175 @@
+#pragma once
+// What each of the six fields must show for a value, written from the specification (Parts 2.1 to
+// 2.3) independently of the program's formatters, and one check that the bit grid and every field
+// agree on one value. Used by the spine, integer-field and float-field tests.
+//
+// Only the FLT text of a normal number comes from the program's own floatToText (Part 2.4): its
+// digits are the float codec's business and have their own tables in tests/native; here only the
+// wiring is checked. Everything else, the special words included, is stated here.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+#include "res/resource_ids.h"
+#include "tests/win32/dialog_fixture.h"
+#include "value/float_text.h"
+
+namespace views {
+
+inline std::string hex(uint32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%X", static_cast<unsigned>(value));
+  return text;
+}
+
+// The program shows 0x80000000 as -2147483648 in signed mode and reads it back (the mended fault of
+// Part 2.1, Left to the implementer): plain two's complement, no exception.
+inline std::string dec(uint32_t value, bool isSigned) {
+  char text[16];
+  if (isSigned) std::snprintf(text, sizeof text, "%d", static_cast<int>(static_cast<int32_t>(value)));
+  else std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(value));
+  return text;
+}
+
+// Bytes most significant first, leading zero bytes skipped, inner zero bytes shown as spaces.
+inline std::string txt(uint32_t value) {
+  std::string text;
+  for (int shift = 24; shift >= 0; shift -= 8) {
+    auto byte = static_cast<char>((value >> shift) & 0xFFu);
+    if (byte == 0 && text.empty()) continue;
+    text += byte == 0 ? ' ' : byte;
+  }
+  return text;
+}
+
+inline std::string bin(uint32_t value, bool split) {
+  std::string text;
+  for (int bit = 31; bit >= 0; --bit) {
+    text += (value >> bit) & 1u ? '1' : '0';
+    if (split && bit % 8 == 0 && bit != 0) text += ' ';
+  }
+  return text;
+}
+
+inline std::string rdx(uint32_t value, unsigned radix) {
+  std::string text;
+  do {
+    text.insert(text.begin(), static_cast<char>('0' + value % radix));
+    value /= radix;
+  } while (value != 0);
+  return text;
+}
+
+// The FLT word for the special patterns (Part 2.3, table of classes), nullptr for zero and normals.
+inline const char* floatWord(uint32_t value) {
+  const uint32_t exponent = (value >> 23) & 0xFFu, fraction = value & 0x7FFFFFu;
+  if (value == 0x80000000u) return "Zero";
+  if (exponent == 0 && fraction != 0) return "Denormalized Number";
+  if (exponent == 0xFF) return fraction != 0 ? "NaN" : (value >> 31) ? "-Infinity" : "+Infinity";
+  return nullptr;
+}
+
+inline std::string flt(uint32_t value) {
+  if (const char* word = floatWord(value)) return word;
+  char text[FLOAT_TEXT_SIZE];
+  floatToText(value, text);
+  return text;
+}
+
+inline std::string itemText(HWND dialog, int id) {
+  char buffer[256] = "";
+  GetDlgItemTextA(dialog, id, buffer, sizeof buffer);
+  return buffer;
+}
+
+inline uint32_t grid(HWND dialog) {
+  uint32_t value = 0;
+  for (int i = 0; i < 32; ++i)
+    if (IsDlgButtonChecked(dialog, IDC_BIT0 + i)) value |= 1u << i;
+  return value;
+}
+
+// Fields a check may leave out: the active one keeps what the user typed.
+enum Skip : unsigned { NONE = 0, HEX = 1, DEC = 2, TXT = 4, BIN = 8, FLT = 16, RDX = 32 };
+
+// The bit grid holds the value and every field not skipped shows that value's text, in the modes
+// that the dialog's own options set (Signed Integer, Split Binary, the radix edit).
+inline testing::AssertionResult showsEverywhere(HWND dialog, uint32_t value, unsigned skip = NONE) {
+  const bool isSigned = IsDlgButtonChecked(dialog, IDC_SIGNED) == BST_CHECKED;
+  const bool split = IsDlgButtonChecked(dialog, IDC_SPLIT_BINARY) == BST_CHECKED;
+  const unsigned radix = GetDlgItemInt(dialog, IDC_RADIX_EDIT, nullptr, FALSE);
+  struct Expectation {
+    unsigned flag;
+    const char* name;
+    int edit;
+    std::string text;
+  };
+  const Expectation expectations[] = {
+      {HEX, "HEX", IDC_HEX_EDIT, hex(value)}, {DEC, "DEC", IDC_DEC_EDIT, dec(value, isSigned)},
+      {TXT, "TXT", IDC_TXT_EDIT, txt(value)}, {BIN, "BIN", IDC_BIN_EDIT, bin(value, split)},
+      {FLT, "FLT", IDC_FLT_EDIT, flt(value)}, {RDX, "RDX", IDC_RDX_EDIT, rdx(value, radix)},
+  };
+  std::string problems;
+  char line[160];
+  if (grid(dialog) != value) {
+    std::snprintf(line, sizeof line, "\n  bit grid holds 0x%08X", static_cast<unsigned>(grid(dialog)));
+    problems += line;
+  }
+  for (const Expectation& e : expectations) {
+    if (skip & e.flag) continue;
+    std::string shown = itemText(dialog, e.edit);
+    if (shown != e.text) problems += "\n  " + std::string(e.name) + " shows \"" + shown + "\", expected \"" + e.text + "\"";
+  }
+  char head[64];
+  std::snprintf(head, sizeof head, "value 0x%08X", static_cast<unsigned>(value));
+  if (problems.empty()) return testing::AssertionSuccess() << head;
+  return testing::AssertionFailure() << head << ":" << problems;
+}
+
+}  // namespace views
+
+// The dialog fixture with the probes that the field tests share.
+class FieldTest : public DialogTest {
+ protected:
+  static constexpr char BACKSPACE = '\b';
+
+  // Puts the caret at the end of the edit's text, as the user would before typing on.
+  void caretToEnd(int id) const {
+    LRESULT length = SendMessageA(item(id), WM_GETTEXTLENGTH, 0, 0);
+    SendMessageA(item(id), EM_SETSEL, static_cast<WPARAM>(length), length);
+  }
+  // One keystroke at the end of the edit's text (WM_CHAR through the edit's input filter).
+  void key(int id, char c) const {
+    caretToEnd(id);
+    type(id, std::string(1, c));
+  }
+  // The radix as the up-down control sets it: it writes the number into its buddy, the radix edit,
+  // which raises EN_CHANGE (UDM_SETPOS itself notifies nothing).
+  void setRadix(unsigned radix) const { SetDlgItemInt(dialog(), IDC_RADIX_EDIT, radix, FALSE); }
+  // [start, end) of the edit's selection.
+  std::pair<DWORD, DWORD> selection(int id) const {
+    DWORD start = 0, end = 0;
+    SendMessageA(item(id), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+  }
+  // Keyboard focus in the edit with the caret at the end of its text and nothing selected.
+  testing::AssertionResult focusAtEnd(int id) const {
+    auto length = static_cast<DWORD>(SendMessageA(item(id), WM_GETTEXTLENGTH, 0, 0));
+    auto [start, end] = selection(id);
+    if (GetFocus() != item(id)) return testing::AssertionFailure() << "the focus is not in edit " << id;
+    if (start != length || end != length)
+      return testing::AssertionFailure() << "edit " << id << " selects [" << start << ", " << end << ") of " << length;
+    return testing::AssertionSuccess();
+  }
+  // The six texts as they stand, HEX, DEC, TXT, BIN, FLT, RDX.
+  std::vector<std::string> texts() const {
+    std::vector<std::string> all;
+    for (int id : {IDC_HEX_EDIT, IDC_DEC_EDIT, IDC_TXT_EDIT, IDC_BIN_EDIT, IDC_FLT_EDIT, IDC_RDX_EDIT}) all.push_back(text(id));
+    return all;
+  }
+  testing::AssertionResult shows(uint32_t value, unsigned skip = views::NONE) const {
+    return views::showsEverywhere(dialog(), value, skip);
+  }
+};
