@@ -50,6 +50,8 @@ double millisecondsSince(const LARGE_INTEGER& start) {
   return 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
+INT_PTR CALLBACK probeDialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
 // Whether this platform creates a DS_SYSMODAL dialog topmost, as Windows does (Wine 8 does not).
 // A companion instance keeps the z-order that its template gives it.
 bool templateMakesTopmost() {
@@ -61,7 +63,7 @@ bool templateMakesTopmost() {
     dialogTemplate.header.style = DS_SYSMODAL | WS_POPUP | WS_CAPTION;
     dialogTemplate.header.cx = dialogTemplate.header.cy = 50;
     HWND probe = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &dialogTemplate.header, nullptr,
-                                            [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
+                                            probeDialogProc, 0);
     const bool made = isTopmost(probe);
     DestroyWindow(probe);
     return made;
