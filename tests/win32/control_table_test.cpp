@@ -1,5 +1,5 @@
-// The dialog frame as the platform created it (Part 1.1): every one of the 110 controls of the
-// created dialog, walked in window order, against a table written from the specification's control
+// The dialog frame as the platform created it: every one of the 110 controls of the
+// created dialog, walked in window order, against a table written from the dialog's control
 // table (not from res/numvue.rc): identifier, class, the style bits that the template sets,
 // caption, rectangle in dialog units, and order. Then the dialog window itself.
 //
@@ -75,7 +75,7 @@ DWORD styleMask(Kind kind) {
 constexpr DWORD SHOWN = WS_CHILD | WS_VISIBLE;
 constexpr DWORD HIDDEN = WS_CHILD;
 
-// The control table of Part 1.1, in template order.
+// The dialog's controls, in template order.
 std::vector<ControlRow> specifiedControls() {
   std::vector<ControlRow> rows;
   rows.push_back({NO_ID, Kind::Button, SHOWN | BS_GROUPBOX, "", 2, -2, 188, 153, FULL_RECT, "group box"});
@@ -176,7 +176,7 @@ using ControlTableTest = DialogTest;
 
 TEST_F(ControlTableTest, ChildrenAreTheSpecifiedControlsInTemplateOrder) {
   const std::vector<ControlRow> rows = specifiedControls();
-  ASSERT_EQ(rows.size(), 110u) << "the specification's table itself";
+  ASSERT_EQ(rows.size(), 110u) << "the table itself";
   const std::vector<HWND> children = childrenInOrder(dialog());
   ASSERT_EQ(children.size(), rows.size());
   std::vector<int> expectedIds, actualIds;

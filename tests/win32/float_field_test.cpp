@@ -1,4 +1,4 @@
-// The FLT field in the dialog (Part 2.3): typing with FLT active, the special patterns and their
+// The FLT field in the dialog: typing with FLT active, the special patterns and their
 // lock, the label colours and WM_CTLCOLORSTATIC, and the value 0x80000000 with FLT active, where
 // "Zero" sends the FLT change handler to its fallback on the DEC field (the mended fault).
 #include <ostream>

@@ -1,4 +1,4 @@
-// The integer fields in the dialog (Part 2.2): DEC, BIN and RDX as the active field, typed into
+// The integer fields in the dialog: DEC, BIN and RDX as the active field, typed into
 // keystroke by keystroke through their input filters and EN_CHANGE; Signed Integer, Split Binary
 // and the radix edit; and the DEC field in signed mode at 0x80000000 (the mended fault).
 #include <string>
@@ -107,7 +107,7 @@ TEST_F(IntegerFieldTest, SignedIntegerTogglesTheDecTextOnly) {
 TEST_F(IntegerFieldTest, DecWorkedValues) {
   const struct { uint32_t value; const char* unsignedText; const char* signedText; } rows[] = {
       {0, "0", "0"}, {1, "1", "1"}, {0x7FFFFFFF, "2147483647", "2147483647"},
-      {0x80000000, "2147483648", "-2147483648"},  // the mended fault: not 0 as Part 2.2 once said
+      {0x80000000, "2147483648", "-2147483648"},  // mended: this value once showed as 0
       {0xFFFFFFFF, "4294967295", "-1"},
   };
   for (const auto& row : rows) {

@@ -1,4 +1,4 @@
-// The value's spine (Part 2.1, with the dispatch of Part 3.3 and the start of Part 1.1): HEX typing
+// The value's spine (with the command dispatch and the start-up): HEX typing
 // through the real EN_CHANGE, bit clicks, the full refresh, unknown command words, start-up state.
 #include <string>
 #include <vector>
@@ -161,7 +161,7 @@ TEST_F(SpineTest, BitClickWithRdxActiveRewritesRdxAndLeavesTheFocusOnTheBox) {
   EXPECT_EQ(GetFocus(), box) << "the RDX formatter never moves the focus";
 }
 
-// Words that are not in the command table (Part 3.3) change nothing: not the value, not a text.
+// Words that are not in the command table change nothing: not the value, not a text.
 // The HEX edit holds a text that any re-render would change (leading zeros), so a word that
 // reached a handler would show.
 TEST_F(SpineTest, UnknownCommandWordsDoNothing) {

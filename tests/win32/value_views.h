@@ -1,9 +1,9 @@
 #pragma once
-// What each of the six fields must show for a value, written from the specification (Parts 2.1 to
-// 2.3) independently of the program's formatters, and one check that the bit grid and every field
+// What each of the six fields must show for a value, written from the fields' rules
+// independently of the program's formatters, and one check that the bit grid and every field
 // agree on one value. Used by the spine, integer-field and float-field tests.
 //
-// Only the FLT text of a normal number comes from the program's own floatToText (Part 2.4): its
+// Only the FLT text of a normal number comes from the program's own floatToText: its
 // digits are the float codec's business and have their own tables in tests/native; here only the
 // wiring is checked. Everything else, the special words included, is stated here.
 #include <gtest/gtest.h>
@@ -24,8 +24,8 @@ inline std::string hex(uint32_t value) {
   return text;
 }
 
-// The program shows 0x80000000 as -2147483648 in signed mode and reads it back (the mended fault of
-// Part 2.1, Left to the implementer): plain two's complement, no exception.
+// The program shows 0x80000000 as -2147483648 in signed mode and reads it back (it once showed 0 and
+// read that back): plain two's complement, no exception.
 inline std::string dec(uint32_t value, bool isSigned) {
   char text[16];
   if (isSigned) std::snprintf(text, sizeof text, "%d", static_cast<int>(static_cast<int32_t>(value)));
@@ -62,7 +62,7 @@ inline std::string rdx(uint32_t value, unsigned radix) {
   return text;
 }
 
-// The FLT word for the special patterns (Part 2.3, table of classes), nullptr for zero and normals.
+// The FLT word for the special patterns (the classes of binary32 patterns), nullptr for zero and normals.
 inline const char* floatWord(uint32_t value) {
   const uint32_t exponent = (value >> 23) & 0xFFu, fraction = value & 0x7FFFFFu;
   if (value == 0x80000000u) return "Zero";
