@@ -1,5 +1,7 @@
 #include "editing/input_rules.h"
 
+#include <cstring>
+
 namespace {
 constexpr unsigned HEX_PASTE_DIGITS = HEX_PASTE_SIZE - 1;
 constexpr unsigned LEADING_RUN_MAX_DIGITS = LEADING_RUN_PASTE_SIZE - 2;  // room for '-' and the zero
@@ -54,13 +56,11 @@ bool minusAllowed(uint32_t selStart, uint32_t selEnd, bool textBeginsWithMinus) 
 }
 
 void hexPasteText(const char* clip, char* out) {
-  unsigned length = 0;
-  while (clip[length] != '\0') ++length;
-  unsigned end = length;  // one past the last hexadecimal digit
+  size_t end = std::strlen(clip);  // then one past the last hexadecimal digit
   while (end > 0 && !isHexDigit(clip[end - 1])) --end;
-  unsigned start = end;
+  size_t start = end;
   while (start > 0 && end - start < HEX_PASTE_DIGITS && isHexDigit(clip[start - 1])) --start;
-  copyWithoutLeadingZeros(clip + start, end - start, out);
+  copyWithoutLeadingZeros(clip + start, static_cast<unsigned>(end - start), out);
 }
 
 void leadingRunPasteText(const char* clip, unsigned radix, unsigned maxDigits, char* out) {

@@ -1,15 +1,24 @@
 #include "editing/typed_paste.h"
 
+namespace {
+constexpr int CHAR_COUNT = 256;
+}
+
 uint32_t typedPasteInsert(FilteredEdit edit, unsigned radix, const EditState& state, const char* clip,
                           char* out) {
   uint32_t inserted = 0;
   uint32_t selStart = state.selStart, selEnd = state.selEnd;
   uint32_t length = state.length;
   bool beginsWithMinus = state.beginsWithMinus;
+  // The verdicts once per character value, not once per character of a text that may be huge.
+  CharVerdict verdicts[CHAR_COUNT];
+  for (int c = 0; c < CHAR_COUNT; ++c)
+    // Control characters in the clipboard text are not keystrokes here.
+    verdicts[c] = c < ' ' ? CharVerdict::Swallow : charVerdict(edit, static_cast<unsigned char>(c), radix);
   for (; *clip != '\0'; ++clip) {
     auto c = static_cast<unsigned char>(*clip);
-    if (c < ' ') continue;  // control characters in the clipboard text are not keystrokes here
-    CharVerdict verdict = charVerdict(edit, c, radix);
+    CharVerdict verdict = verdicts[c];
+    if (verdict == CharVerdict::Swallow) continue;
     if (verdict == CharVerdict::MinusRule) {
       if (!minusAllowed(selStart, selEnd, beginsWithMinus)) continue;
     } else if (verdict != CharVerdict::Pass) {
