@@ -8,6 +8,23 @@ constexpr int COORDINATE_TEXT_SIZE = 256;
 constexpr int CAPTION_TEXT_SIZE = 100;
 constexpr char COMPANION_CAPTION[] = "Numvue";
 
+// The monitor nearest to the window, and the window's size.
+struct Surroundings {
+  MONITORINFO monitor;
+  int width, height;
+};
+
+Surroundings surroundingsOf(HWND window) {
+  Surroundings s{};
+  s.monitor.cbSize = sizeof s.monitor;
+  GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &s.monitor);
+  RECT rect;
+  GetWindowRect(window, &rect);
+  s.width = rect.right - rect.left;
+  s.height = rect.bottom - rect.top;
+  return s;
+}
+
 void moveWindow(HWND window, int x, int y) {
   SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
@@ -38,13 +55,9 @@ void cascade(int& x, int& y) {
 
 void centerOnMonitor(HWND window) {
   if (!IsWindow(window) || IsZoomed(window)) return;
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
-  const RECT& screen = monitor.rcMonitor;
-  RECT rect;
-  GetWindowRect(window, &rect);
-  int width = rect.right - rect.left, height = rect.bottom - rect.top;
+  Surroundings s = surroundingsOf(window);
+  const RECT& screen = s.monitor.rcMonitor;  // the whole monitor, not its work area
+  const int width = s.width, height = s.height;
   int screenWidth = screen.right - screen.left, screenHeight = screen.bottom - screen.top;
   if (width > screenWidth || height > screenHeight) return;
   moveWindow(window, screen.left + screenWidth / 2 - width / 2, screen.top + screenHeight / 2 - height / 2);
@@ -66,13 +79,9 @@ void placeWindow() {
   int y = static_cast<int>(parseDecimal(yText)), x = static_cast<int>(parseDecimal(xText));
   moveWindow(dialogWindow, x, y);  // so that the nearest monitor is the one of the stored position
 
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoA(MonitorFromWindow(dialogWindow, MONITOR_DEFAULTTONEAREST), &monitor);
-  const RECT& work = monitor.rcWork;
-  RECT rect;
-  GetWindowRect(dialogWindow, &rect);
-  int width = rect.right - rect.left, height = rect.bottom - rect.top;
+  Surroundings s = surroundingsOf(dialogWindow);
+  const RECT& work = s.monitor.rcWork;
+  const int width = s.width, height = s.height;
   // Each second test wins: a window larger than the work area keeps its bottom and right edges in it.
   y = y > work.top ? y : work.top;
   if (y + height > work.bottom) y = work.bottom - height;

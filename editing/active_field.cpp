@@ -39,8 +39,11 @@ void selectField(FieldKind kind) {
     if (row.reclickFormats) row.format(readBitGrid());
     return;
   }
-  for (int edit : FIELD_EDITS)
-    SendMessageA(dialogItem(edit), EM_SETREADONLY, !(row.writable && edit == row.edit), 0);
+  for (int edit : FIELD_EDITS) {
+    // Only where the state changes: every EM_SETREADONLY repaints its edit.
+    bool readOnly = !(row.writable && edit == row.edit);
+    if (isEditReadOnly(dialogItem(edit)) != readOnly) SendMessageA(dialogItem(edit), EM_SETREADONLY, readOnly, 0);
+  }
   if (row.clearText) SetWindowTextA(dialogItem(row.edit), "");
   if (kind == FieldKind::Flt && fltEditable) SendMessageA(dialogItem(row.edit), EM_SETREADONLY, FALSE, 0);
 

@@ -15,35 +15,33 @@ constexpr unsigned DECIMAL_RADIX = 10;
 // Replaces the whole text of the edit; its EN_CHANGE reaches the field's change handler.
 void replaceText(HWND edit, const char* text) { SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)); }
 
-void hexPaste(HWND edit) {
-  if (isEditReadOnly(edit)) return;
+// The pastes that replace the whole text with what `rule` makes of the clipboard text. A read-only
+// edit, or a clipboard without text, is left alone. Returns whether the text was replaced; the
+// clipboard is closed again by then.
+template <typename Rule>
+bool replaceFromClipboard(HWND edit, Rule rule) {
+  if (isEditReadOnly(edit)) return false;
   ClipboardText clipboard;
-  if (!clipboard.text()) return;
-  char text[HEX_PASTE_SIZE];
-  hexPasteText(clipboard.text(), text);
+  if (!clipboard.text()) return false;
+  char text[BIN_PASTE_SIZE];  // the longest of the paste texts
+  static_assert(BIN_PASTE_SIZE >= HEX_PASTE_SIZE && BIN_PASTE_SIZE >= LEADING_RUN_PASTE_SIZE);
+  rule(clipboard.text(), text);
   replaceText(edit, text);
-  clipboard.close();
-  SetFocus(edit);
+  return true;
 }
 
-void binPaste(HWND edit) {
-  if (isEditReadOnly(edit)) return;
-  ClipboardText clipboard;
-  if (!clipboard.text()) return;
-  char text[BIN_PASTE_SIZE];
-  binPasteText(clipboard.text(), text);
-  replaceText(edit, text);
+void hexPaste(HWND edit) {
+  if (replaceFromClipboard(edit, hexPasteText)) SetFocus(edit);
 }
+
+void binPaste(HWND edit) { replaceFromClipboard(edit, binPasteText); }
 
 // The middle mouse button in DEC and RDX: the leading number of the clipboard text.
 void leadingRunPaste(HWND edit, FilteredEdit kind) {
-  if (isEditReadOnly(edit)) return;
-  ClipboardText clipboard;
-  if (!clipboard.text()) return;
-  char text[LEADING_RUN_PASTE_SIZE];
-  if (kind == FilteredEdit::Dec) leadingRunPasteText(clipboard.text(), DECIMAL_RADIX, DEC_LIMIT, text);
-  else leadingRunPasteText(clipboard.text(), currentRadix, RDX_LIMIT, text);
-  replaceText(edit, text);
+  const bool dec = kind == FilteredEdit::Dec;
+  const unsigned radix = dec ? DECIMAL_RADIX : currentRadix;
+  const unsigned maxDigits = dec ? DEC_LIMIT : RDX_LIMIT;
+  replaceFromClipboard(edit, [=](const char* clip, char* out) { leadingRunPasteText(clip, radix, maxDigits, out); });
 }
 
 // Ctrl+V and WM_PASTE in DEC and RDX: the clipboard text as if typed, taken in one replacement.
