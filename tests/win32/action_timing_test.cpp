@@ -4,14 +4,15 @@
 // Each figure is the median of SAMPLES runs; only a generous bound is asserted, so that a loaded
 // machine does not fail the test, and the figures are printed for the record.
 //
-// Where the time goes (under Wine on a loaded 2-core machine, keystroke about 3 to 4 ms):
-// - a 1 MB paste: fetching the clipboard text costs about 6 ms whatever the field does with it;
-//   the HEX paste then walks 1 MB twice (about 2 ms), the DEC and RDX typed paste judges every
-//   character (about 6 ms); then one refresh chain, as for a keystroke;
+// Where the time goes (under Wine on the 2-core machine, lightly loaded; keystroke about 2 ms):
+// - a 1 MB paste: fetching the clipboard text costs about 3.5 ms whatever the field does with it;
+//   the HEX paste then walks 1 MB twice (about 1.8 ms), the DEC and RDX typed paste judges every
+//   character (about 3 ms); then one refresh chain, as for a keystroke;
 // - an operation: the full refresh runs the active field's formatter, whose EN_CHANGE runs that
-//   field's change handler and with it a second, nested chain, so the chain runs about twice;
-// - a field switch: selectField itself costs about a keystroke; most of the rest is the radio
-//   button's own check-state handling in the system's button control.
+//   field's change handler and with it a second, nested chain, so the chain runs twice;
+// - a field switch: selectField itself costs about 1.5 keystrokes; two thirds of the time go to the
+//   radio buttons' own check-state changes (about 3.4 ms each, new radio and old) in the system's
+//   button control.
 #include <algorithm>
 #include <cstdio>
 #include <functional>

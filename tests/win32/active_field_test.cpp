@@ -40,6 +40,12 @@ struct SwitchValue {
   bool fltWritable;
 };
 
+void PrintTo(const SwitchValue& at, std::ostream* out) {
+  char text[16];
+  wsprintfA(text, "0x%08X", at.value);
+  *out << text;
+}
+
 class FieldSwitchTest : public ActiveFieldTest, public testing::WithParamInterface<SwitchValue> {};
 
 // What the edit of the newly active field shows after the switch.
