@@ -213,9 +213,15 @@ bool NumvueProcess::startWithCommandLine(const std::string& folder, const std::s
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION created{};
-  if (!CreateProcessA(exe.c_str(), writable.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                      &created))
-    return false;
+  // Under Wine on a loaded machine, process creation now and then fails once and works when tried
+  // again; a second and third try keep such a hiccup from failing a test about something else.
+  bool started = false;
+  for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+    if (attempt > 0) Sleep(200);
+    started = CreateProcessA(exe.c_str(), writable.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                             &startup, &created) != FALSE;
+  }
+  if (!started) return false;
   CloseHandle(created.hThread);
   process_ = created.hProcess;
   id_ = created.dwProcessId;
