@@ -37,10 +37,16 @@ void hideFocusCues(HWND button) {
   SetWindowLongPtrA(button, GWLP_USERDATA, previous);
 }
 
+// Several buttons share an image (the shift triangle four times, the operand icons two and three
+// times): each icon is loaded once and the handle shared, like every resource it lasts until the
+// process ends.
 void setImage(int buttonId, int iconId) {
-  HANDLE icon = LoadImageA(instanceHandle, MAKEINTRESOURCEA(iconId), IMAGE_ICON, BUTTON_IMAGE_SIZE,
-                           BUTTON_IMAGE_SIZE, LR_DEFAULTCOLOR);
-  SendDlgItemMessageA(dialogWindow, buttonId, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
+  static HANDLE loaded[IDI_NOT + 1];
+  HANDLE& icon = loaded[iconId];
+  if (!icon)
+    icon = LoadImageA(instanceHandle, MAKEINTRESOURCEA(iconId), IMAGE_ICON, BUTTON_IMAGE_SIZE, BUTTON_IMAGE_SIZE,
+                      LR_DEFAULTCOLOR);
+  SendMessageA(dialogItem(buttonId), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
 }
 
 struct OperationButton {
