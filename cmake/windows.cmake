@@ -75,11 +75,17 @@ if(NUMVUE_PROCESS_TESTS)
   target_link_options(process_tests PRIVATE ${NUMVUE_TEST_LINK})
   target_compile_definitions(process_tests PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
   numvue_warnings(process_tests)
-  add_dependencies(process_tests numvue)
+  add_dependencies(process_tests numvue fault_probe)
   if(NUMVUE_WINE_TESTS)
     add_test(NAME process_tests COMMAND process_tests $<TARGET_FILE:numvue>)
   endif()
 endif()
+
+# What the platform itself delivers for each fault, beside process_tests.exe: where an emulator
+# delivers a hardware fault differently from Windows, the crash tests hold the program to that.
+add_executable(fault_probe tests/fault_probe/fault_probe.cpp)
+target_link_options(fault_probe PRIVATE ${NUMVUE_TEST_LINK})
+numvue_warnings(fault_probe)
 
 # A minimal dialog program built the same way, the yardstick of the start-up measurement.
 add_executable(minimal_dialog WIN32 bench/win32/minimal_dialog.cpp bench/win32/minimal_dialog.rc)

@@ -4,6 +4,7 @@
 #include "tests/process/crash_record_lines.h"
 #include "tests/process/message_box_window.h"
 #include "tests/process/numvue_process.h"
+#include "tests/process/platform_faults.h"
 
 const std::string LOG_SEPARATOR = std::string(60, '-') + "\r\n\r\n";
 
@@ -30,8 +31,11 @@ void expectCrashBoxLook(HWND box) {
 void dismiss(HWND box) { PostMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0); }
 }  // namespace
 
-CrashSeen crash(const std::string& folder, const FaultCase& fault) {
+CrashSeen crash(const std::string& folder, const FaultCase& tableCase) {
+  long addressDistance = 0;
+  const FaultCase fault = asDeliveredHere(tableCase, &addressDistance);
   CrashSeen seen;
+  seen.code = fault.code;
   NumvueProcess numvue;
   EXPECT_TRUE(numvue.start(folder));
   EXPECT_NE(numvue.waitForDialog(), nullptr);
@@ -45,7 +49,9 @@ CrashSeen crash(const std::string& folder, const FaultCase& fault) {
     seen.boxText = messageBoxText(box);
     seen.logWhileShown = readFile(logPath(folder));
     expectCrashBoxLook(box);
-    expectRecord(seen.boxText, injected.expectedRecord());
+    ExpectedRecord expected = injected.expectedRecord();
+    if (expected.address) *expected.address += static_cast<uint32_t>(addressDistance);
+    expectRecord(seen.boxText, expected);
     dismiss(box);
   }
   seen.exitCode = numvue.waitForExit();

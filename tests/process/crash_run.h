@@ -16,8 +16,10 @@ struct CrashSeen {
   std::string boxText;
   std::string logWhileShown;  // the log as it was while the box was on screen
   DWORD exitCode = STILL_ACTIVE;
+  DWORD code = 0;  // the exception code expected here: the table's, or what this platform delivers
 };
 
 // Runs folder\numvue.exe, raises the fault in it, checks the box and the record in it against what
-// is known about the fault, dismisses the box and waits for the process to end.
+// is known about the fault (as this platform delivers it, see platform_faults.h), dismisses the box
+// and waits for the process to end.
 CrashSeen crash(const std::string& folder, const FaultCase& fault);

@@ -36,7 +36,8 @@ FaultProgram instructionFault(InstructionFault fault, uintptr_t page);
 
 // RaiseException(code, flags, count, arguments at ARGUMENTS_OFFSET); with laterHandler it first
 // adds a last vectored handler that continues every exception, so the exception is one the
-// process would survive if it reached that handler. Ends the thread if RaiseException returns.
+// process would survive if it reached that handler. A thread procedure: returns 0 if
+// RaiseException returns.
 std::vector<uint8_t> raiseException(uintptr_t page, DWORD code, DWORD flags, DWORD count, bool laterHandler);
 // The code of the handler that raiseException(..., true) registers, for LATER_HANDLER_OFFSET.
 std::vector<uint8_t> continuingHandler();

@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
-// One committed region in another process. It is not freed: the process it lives in is either
-// about to crash or ends with its test.
+// One region shared with another process: a section mapped here and, by the system on the other
+// process's behalf, there. The test writes and reads its own view; the other process sees the same
+// bytes at address(). Not written with WriteProcessMemory, because under user-mode emulation of a
+// 32-bit program (qemu) writes from outside do not reach the memory that the program runs and
+// reads (tests/fault_probe shows it). It is not freed: the process it lives in is either about to
+// crash or ends with its test.
 class RemoteBlock {
  public:
   RemoteBlock(HANDLE process, size_t size, DWORD protection);
@@ -21,15 +25,19 @@ class RemoteBlock {
   bool read(size_t offset, void* bytes, size_t size) const;
 
  private:
-  HANDLE process_;
-  uintptr_t address_;
+  uint8_t* local_ = nullptr;
+  size_t size_ = 0;
+  uintptr_t address_ = 0;
 };
 
 // A thread in the other process that starts at `start` with `parameter` as its only argument.
 // Returns the thread's handle (the caller closes it), or null.
 HANDLE startRemoteThread(HANDLE process, uintptr_t start, uintptr_t parameter = 0);
 
-// Runs a thread to its end and gives its exit code, or STILL_ACTIVE if it did not end in time.
+// Calls the thread procedure at `start` with `parameter` on a thread of the other process and gives
+// the value it returned (its low 32 bits), or STILL_ACTIVE if it did not return in time. The thread
+// then sleeps for good instead of ending: under qemu the end of a thread started from outside
+// brings the whole emulated process down.
 DWORD runRemoteThread(HANDLE process, uintptr_t start, uintptr_t parameter = 0, DWORD timeoutMs = 10000);
 
 // The address of a function of a system DLL. The system DLLs sit at the same address in every
