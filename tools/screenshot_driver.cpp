@@ -7,6 +7,7 @@
 //   text ID TEXT      sets the text of the target's control ID (its EN_CHANGE follows at once)
 //   click ID          clicks the target's button ID (posted, so that a box it opens cannot block)
 //   move X Y          moves the target's window to X, Y
+//   size W H          gives the target's window this outer size
 //   rect              prints the target's window rectangle: left top width height
 //   sleep MS          waits
 //   close             asks the target to close (WM_CLOSE)
@@ -56,6 +57,10 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(step, "move") == 0 && hasTwo) {
       SetWindowPos(target, nullptr, std::atoi(argv[i + 1]), std::atoi(argv[i + 2]), 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      i += 2;
+    } else if (std::strcmp(step, "size") == 0 && hasTwo) {
+      SetWindowPos(target, nullptr, 0, 0, std::atoi(argv[i + 1]), std::atoi(argv[i + 2]),
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       i += 2;
     } else if (std::strcmp(step, "rect") == 0) {
       RECT r;
