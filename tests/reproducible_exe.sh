@@ -6,7 +6,7 @@ set -u
 exe=$1 source=$2 toolchain=$3
 work=$(mktemp -d /tmp/numvue-reproducible.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-copy="$work/sources at another path" tree="$work/tree"
+copy="$work/sources-at-another-path" tree="$work/tree"
 
 mkdir -p "$copy"
 tar -C "$source" --exclude=./build --exclude=./.git -cf - . | tar -C "$copy" -xf -
