@@ -12,6 +12,10 @@ endif()
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
   add_test(NAME exe_footprint
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/exe_footprint.sh $<TARGET_FILE:numvue> ${CMAKE_OBJDUMP})
+  # The same sources built again in another folder give the same bytes (it builds numvue alone).
+  add_test(NAME reproducible_exe
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/reproducible_exe.sh $<TARGET_FILE:numvue>
+                   ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_TOOLCHAIN_FILE})
 endif()
 
 # Everything the program is made of apart from its entry point, so that the in-process
@@ -23,9 +27,13 @@ list(REMOVE_ITEM NUMVUE_WIN32_SOURCES ${pure_paths} ${CMAKE_CURRENT_SOURCE_DIR}/
 
 # Small and self-contained: no exceptions or RTTI, size-optimised, the C++ runtime linked in,
 # so that the program imports system DLLs only.
+# Reproducible as well: the same commit gives the same bytes in any folder at any time, so no
+# source or build path reaches the program (__FILE__ and the like) and the PE header's time stamp
+# is zero (the resource compiler writes none).
 set(NUMVUE_PRODUCT_FLAGS -Os -fno-exceptions -fno-rtti -fno-threadsafe-statics -ffunction-sections -fdata-sections
-    -fno-asynchronous-unwind-tables)
-set(NUMVUE_PRODUCT_LINK -static -s -Wl,--gc-sections -mwindows)
+    -fno-asynchronous-unwind-tables
+    -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=  -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
+set(NUMVUE_PRODUCT_LINK -static -s -Wl,--gc-sections -mwindows -Wl,--no-insert-timestamp)
 target_compile_options(numvue_pure PRIVATE ${NUMVUE_PRODUCT_FLAGS})
 
 add_library(numvue_win32 STATIC ${NUMVUE_WIN32_SOURCES})
@@ -95,3 +103,15 @@ target_link_options(minimal_dialog PRIVATE ${NUMVUE_PRODUCT_LINK})
 # Start-up time of numvue.exe against the minimal dialog (run by hand; see the README).
 add_executable(startup_bench bench/win32/startup_bench.cpp)
 target_link_options(startup_bench PRIVATE ${NUMVUE_TEST_LINK})
+
+# The README's pictures (scripts/screenshots): a driver that clicks and types into the running
+# program from outside, and a small host window for companion mode.
+add_executable(screenshot_driver tools/screenshot_driver.cpp)
+target_link_options(screenshot_driver PRIVATE ${NUMVUE_TEST_LINK})
+target_compile_definitions(screenshot_driver PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
+numvue_warnings(screenshot_driver)
+add_executable(demo_host tools/demo_host.cpp)
+target_link_libraries(demo_host PRIVATE user32 gdi32)
+target_link_options(demo_host PRIVATE ${NUMVUE_TEST_LINK})
+target_compile_definitions(demo_host PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
+numvue_warnings(demo_host)

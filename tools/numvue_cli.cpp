@@ -1,12 +1,13 @@
 // numvue-cli: reads one 32-bit value with the parser of one of Numvue's fields and prints all six
-// fields' texts, exactly as the dialog shows them, one per line: the name, a tab, the text.
+// fields' texts, exactly as the dialog shows them, one ASCII line per field: the name, a tab, the
+// text. TXT holds any byte, so it is escaped (see escapedTxt) unless --raw asks for the bytes.
 //
 //   numvue-cli 41424344            ->  HEX 41424344, DEC 1094861636, TXT ABCD, ...
 //   numvue-cli --from dec --signed -1
 //   numvue-cli --from flt 0.1
 //
-// Exit status 0 on success; 2, with one line on stderr, for a bad command line or a float text
-// that the FLT field would reject.
+// Exit status 0 on success; 2, with one line on stderr, for a bad command line, a text longer than
+// the field's change handler reads, or a float text that the FLT field would reject.
 
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "value/binary_text.h"
 #include "value/byte_text.h"
 #include "value/decimal_text.h"
+#include "value/field_read_limits.h"
 #include "value/float_class.h"
 #include "value/float_text.h"
 #include "value/hex_text.h"
@@ -26,10 +28,13 @@ constexpr int EXIT_USAGE = 2;
 constexpr unsigned MIN_RADIX = 3, MAX_RADIX = 9, DEFAULT_RADIX = 3;
 
 const char USAGE[] =
-    "Usage: numvue-cli [--from hex|dec|txt|bin|flt|rdx] [--signed] [--no-split] [--radix N] TEXT\n"
+    "Usage: numvue-cli [--from hex|dec|txt|bin|flt|rdx] [--signed] [--no-split] [--radix N] [--raw]\n"
+    "                  TEXT\n"
     "\n"
     "Reads TEXT as the chosen field of Numvue would read it and prints the value in all six\n"
     "fields, one line each: HEX, DEC, TXT, RDX, FLT, BIN, a tab, then the field's text.\n"
+    "TEXT may be as long as the field reads: hex 8, dec 31, txt 4, bin 44, rdx 23, flt 44\n"
+    "characters.\n"
     "\n"
     "  --from FIELD  the field whose parser reads TEXT (default hex):\n"
     "                  hex  hexadecimal digits up to the first other character\n"
@@ -41,17 +46,37 @@ const char USAGE[] =
     "  --signed      DEC reads and shows signed numbers (default unsigned)\n"
     "  --no-split    BIN shows its 32 digits without the spaces between bytes\n"
     "  --radix N     the radix of RDX, 3 to 9 (default 3)\n"
+    "  --raw         TXT as its raw bytes instead of escaped ASCII\n"
     "  --            ends the options, for a TEXT that begins with \"--\"\n"
     "  --help        shows this text\n"
     "\n"
-    "TXT is printed as its raw bytes. Exit status: 0, or 2 with one line on stderr.\n";
+    "TXT shows bytes 0x20 to 0x7E as they are, a backslash as \\\\ and every other byte as\n"
+    "\\xHH (0x0A is \\x0A). Exit status: 0, or 2 with one line on stderr.\n";
 
 enum class Field { Hex, Dec, Txt, Bin, Flt, Rdx };
+
+// What each field's change handler reads, and the name an error message gives it.
+struct FieldReading {
+  const char* name;
+  int limit;
+};
+FieldReading readingOf(Field field) {
+  switch (field) {
+    case Field::Hex: return {"HEX", HEX_READ_LIMIT};
+    case Field::Dec: return {"DEC", DEC_READ_LIMIT};
+    case Field::Txt: return {"TXT", TXT_READ_LIMIT};
+    case Field::Bin: return {"BIN", BIN_READ_LIMIT};
+    case Field::Flt: return {"FLT", FLT_READ_LIMIT};
+    case Field::Rdx: return {"RDX", RDX_READ_LIMIT};
+  }
+  return {"", 0};
+}
 
 struct Options {
   Field from = Field::Hex;
   bool isSigned = false;
   bool split = true;
+  bool raw = false;
   unsigned radix = DEFAULT_RADIX;
   const char* text = nullptr;
 };
@@ -106,6 +131,8 @@ int readOptions(int argc, char** argv, Options* options) {
       options->isSigned = true;
     } else if (std::strcmp(arg, "--no-split") == 0) {
       options->split = false;
+    } else if (std::strcmp(arg, "--raw") == 0) {
+      options->raw = true;
     } else if (std::strcmp(arg, "--from") == 0) {
       if (!hasValue) return usageError("--from needs a field: hex, dec, txt, bin, flt or rdx", "");
       if (!fieldNamed(argv[++i], &options->from)) return usageError("unknown field for --from: ", argv[i]);
@@ -118,6 +145,20 @@ int readOptions(int argc, char** argv, Options* options) {
   }
   if (options->text == nullptr) return usageError("missing TEXT", "");
   return -1;
+}
+
+// TXT as one line of ASCII: bytes 0x20 to 0x7E stand for themselves, except the backslash, which
+// is doubled; every other byte is written \xHH with upper-case digits.
+// Bytes in hexadecimal -> printed line:
+//   41 42 -> AB,  41 5C -> A\\,  0A 0D -> \x0A\x0D,  7F FF -> \x7F\xFF,  41 20 20 20 -> "A   ".
+void printEscaped(const ByteText& txt) {
+  constexpr unsigned char FIRST_PRINTABLE = 0x20, LAST_PRINTABLE = 0x7E;
+  for (unsigned i = 0; i < txt.length; ++i) {
+    const auto byte = static_cast<unsigned char>(txt.text[i]);
+    if (byte == '\\') std::fputs("\\\\", stdout);
+    else if (byte >= FIRST_PRINTABLE && byte <= LAST_PRINTABLE) std::fputc(byte, stdout);
+    else std::printf("\\x%02X", byte);
+  }
 }
 
 // The value of TEXT as the chosen field reads it; false for a float text that FLT rejects.
@@ -151,7 +192,8 @@ void printFields(uint32_t value, const Options& options) {
   std::printf("HEX\t%s\n", hex);
   std::printf("DEC\t%s\n", dec);
   std::fputs("TXT\t", stdout);
-  std::fwrite(txt.text, 1, txt.length, stdout);
+  if (options.raw) std::fwrite(txt.text, 1, txt.length, stdout);
+  else printEscaped(txt);
   std::fputs("\n", stdout);
   std::printf("RDX\t%s\n", rdx);
   std::printf("FLT\t%s\n", special != nullptr ? special : flt);
@@ -164,6 +206,12 @@ int main(int argc, char** argv) {
   Options options;
   const int status = readOptions(argc, argv, &options);
   if (status >= 0) return status;
+  const FieldReading reading = readingOf(options.from);
+  if (std::strlen(options.text) > static_cast<size_t>(reading.limit)) {
+    std::fprintf(stderr, "numvue-cli: the %s field reads at most %d characters; TEXT has %zu\n", reading.name,
+                 reading.limit, std::strlen(options.text));
+    return EXIT_USAGE;
+  }
   uint32_t value = 0;
   if (!readValue(options, &value)) {
     std::fprintf(stderr, "numvue-cli: the FLT field rejects the text \"%s\"\n", options.text);

@@ -2,13 +2,10 @@
 #include "value/binary_text.h"
 #include "value/bit_grid.h"
 #include "value/dialog_state.h"
+#include "value/field_read_limits.h"
 #include "value/field_text.h"
 #include "value/formatters.h"
 #include "value/refresh.h"
-
-namespace {
-constexpr int BIN_READ_SIZE = 45;  // 44 characters: the typing limit's worth of digits and spaces
-}
 
 void formatBin(uint32_t value) {
   char text[BINARY_TEXT_SIZE];
@@ -19,7 +16,7 @@ void formatBin(uint32_t value) {
 
 void onBinChanged() {
   if (activeField != FieldKind::Bin) return;
-  char text[BIN_READ_SIZE];
+  char text[BIN_READ_LIMIT + 1];
   readEditText(IDC_BIN_EDIT, text, sizeof text);
   refreshWithout(FieldKind::Bin, parseBin(text));
 }

@@ -2,15 +2,12 @@
 #include "value/bit_grid.h"
 #include "value/decimal_text.h"
 #include "value/dialog_state.h"
+#include "value/field_read_limits.h"
 #include "value/field_text.h"
 #include "value/formatters.h"
 #include "value/refresh.h"
 
 namespace {
-// Typing stops at 10 characters, but a paste may set a minus sign and 10 digits, and a longer
-// text reads as 0 either way.
-constexpr int DEC_READ_SIZE = 32;
-
 bool signedMode() { return isChecked(IDC_SIGNED); }
 }  // namespace
 
@@ -21,7 +18,7 @@ void formatDec(uint32_t value) {
 }
 
 uint32_t readDecField() {
-  char text[DEC_READ_SIZE];
+  char text[DEC_READ_LIMIT + 1];
   readEditText(IDC_DEC_EDIT, text, sizeof text);
   return readDecimalText(text, signedMode());
 }

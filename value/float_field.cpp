@@ -1,6 +1,7 @@
 #include "value/float_field.h"
 #include "value/dec_field.h"
 #include "value/dialog_state.h"
+#include "value/field_read_limits.h"
 #include "value/field_text.h"
 #include "value/float_class.h"
 #include "value/float_text.h"
@@ -8,10 +9,6 @@
 #include "value/refresh.h"
 
 uint32_t fltEditable;
-
-namespace {
-constexpr int FLT_READ_SIZE = 45;  // a text is judged by its first 44 characters
-}
 
 void formatFlt(uint32_t value) {
   if (const char* word = floatClassName(value)) {
@@ -30,7 +27,7 @@ void formatFlt(uint32_t value) {
 
 void onFltChanged() {
   if (activeField != FieldKind::Flt) return;
-  char text[FLT_READ_SIZE];
+  char text[FLT_READ_LIMIT + 1];
   readEditText(IDC_FLT_EDIT, text, sizeof text);
   uint32_t value;
   // A text that is not (yet) a number keeps the value that the DEC field shows; every chain that

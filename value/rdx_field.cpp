@@ -3,16 +3,13 @@
 #include "value/decimal_text.h"
 #include "value/dialog_state.h"
 #include <commctrl.h>
+#include "value/field_read_limits.h"
 #include "value/field_text.h"
 #include "value/formatters.h"
 #include "value/radix_text.h"
 #include "value/refresh.h"
 
 uint32_t currentRadix = DEFAULT_RADIX;
-
-namespace {
-constexpr int RDX_READ_SIZE = 24;  // the typing limit of 23 characters
-}
 
 void formatRdx(uint32_t value) {
   char radixText[DECIMAL_TEXT_SIZE];
@@ -27,7 +24,7 @@ void formatRdx(uint32_t value) {
 
 void onRdxChanged() {
   if (activeField != FieldKind::Rdx) return;
-  char text[RDX_READ_SIZE];
+  char text[RDX_READ_LIMIT + 1];
   readEditText(IDC_RDX_EDIT, text, sizeof text);
   refreshWithout(FieldKind::Rdx, parseRdx(text, currentRadix));
 }

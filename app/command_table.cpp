@@ -1,7 +1,7 @@
 // The one table of every command the dialog answers. It is the junction of the program: the rows
 // name handlers from every part, including the shell's (Always On Top, companion mode) and the
 // About box.
-#include "editing/command_table.h"
+#include "app/command_table.h"
 #include <array>
 #include <windows.h>
 #include "app/companion.h"
