@@ -9,6 +9,25 @@ constexpr DWORD DEBUG_PRINT = 0x40010006, DEBUG_PRINT_WIDE = 0x4001000A;
 constexpr char LOG_SUFFIX[] = "_errors.log";
 constexpr char CAPTION[] = "Critical error";
 
+// The log's name, made once at start-up, so that a report needs no heap: a fault may come from a
+// damaged heap, and a report that used it would fault again. A name of ordinary length lives here;
+// a longer one is taken from the heap at start-up, before anything can have damaged it.
+char ordinaryLogName[MAX_PATH + sizeof LOG_SUFFIX];
+const char* logName;
+
+void prepareLogName() {
+  const char* program = modulePath();
+  if (!program) return;
+  // Built from the program's path, however long: the log's name is never cut short.
+  const int programLength = lstrlenA(program);
+  const SIZE_T size = programLength + sizeof LOG_SUFFIX;
+  auto* name = size <= sizeof ordinaryLogName ? ordinaryLogName : static_cast<char*>(HeapAlloc(GetProcessHeap(), 0, size));
+  if (!name) return;
+  CopyMemory(name, program, programLength);
+  CopyMemory(name + programLength, LOG_SUFFIX, sizeof LOG_SUFFIX);
+  logName = name;
+}
+
 CrashFacts factsOf(const EXCEPTION_POINTERS* pointers) {
   const EXCEPTION_RECORD& exception = *pointers->ExceptionRecord;
   const CONTEXT& context = *pointers->ContextRecord;
@@ -28,15 +47,8 @@ CrashFacts factsOf(const EXCEPTION_POINTERS* pointers) {
 
 // Appends the record to the log, with a separator in front unless the log is empty.
 void appendToLog(const char* text, DWORD length) {
-  const char* program = modulePath();
-  if (!program) return;
-  // Sized from the program's path, however long: the log's name is never cut short.
-  int programLength = lstrlenA(program);
-  auto* logPath = static_cast<char*>(HeapAlloc(GetProcessHeap(), 0, programLength + sizeof LOG_SUFFIX));
-  if (!logPath) return;
-  CopyMemory(logPath, program, programLength);
-  CopyMemory(logPath + programLength, LOG_SUFFIX, sizeof LOG_SUFFIX);
-  HANDLE log = CreateFileA(logPath, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (!logName) return;
+  HANDLE log = CreateFileA(logName, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (log == INVALID_HANDLE_VALUE) return;
   DWORD written;
   if (SetFilePointer(log, 0, nullptr, FILE_END) != 0)
@@ -45,17 +57,47 @@ void appendToLog(const char* text, DWORD length) {
   CloseHandle(log);
 }
 
-LONG CALLBACK crashHandler(EXCEPTION_POINTERS* pointers) {
-  DWORD code = pointers->ExceptionRecord->ExceptionCode;
-  if (code == DEBUG_PRINT || code == DEBUG_PRINT_WIDE) return EXCEPTION_CONTINUE_EXECUTION;
+// Logs the record, shows it and ends the process. Never inlined: its record buffer and the calls
+// below need far more stack than a thread that has run its stack out has left.
+__attribute__((noinline, noreturn)) void report(const CrashFacts& facts) {
   char record[CRASH_RECORD_SIZE];
-  unsigned length = formatCrashRecord(factsOf(pointers), record);
+  unsigned length = formatCrashRecord(facts, record);
   appendToLog(record, length);
   MessageBoxA(nullptr, record, CAPTION, MB_ICONERROR | MB_TOPMOST);
   // The exception code as the exit code, as the system does for an unhandled exception, so that
   // whatever started the program sees that it failed.
-  ExitProcess(code);
+  ExitProcess(facts.code);
+}
+
+// A thread that has run its stack out is left with the few pages the system keeps for its
+// exception handler: enough to start a thread, not enough for the file and the box. A thread of
+// its own, with a whole stack, reports the overflow while the overflowing thread waits for the
+// process to end.
+CrashFacts overflowFacts;
+LONG overflowTaken;
+
+DWORD WINAPI reportOverflow(void*) { report(overflowFacts); }
+
+void reportOnFreshStack(const CrashFacts& facts) {
+  // One overflow at a time in the shared facts; should a second thread overflow meanwhile, it
+  // reports where it stands.
+  if (InterlockedExchange(&overflowTaken, 1) != 0) return;
+  overflowFacts = facts;
+  HANDLE reporter = CreateThread(nullptr, 0, reportOverflow, nullptr, 0, nullptr);
+  // The reporter ends the process; the wait only returns if it could not.
+  if (reporter) WaitForSingleObject(reporter, INFINITE);
+}
+
+LONG CALLBACK crashHandler(EXCEPTION_POINTERS* pointers) {
+  DWORD code = pointers->ExceptionRecord->ExceptionCode;
+  if (code == DEBUG_PRINT || code == DEBUG_PRINT_WIDE) return EXCEPTION_CONTINUE_EXECUTION;
+  const CrashFacts facts = factsOf(pointers);
+  if (code == EXCEPTION_STACK_OVERFLOW) reportOnFreshStack(facts);
+  report(facts);
 }
 }  // namespace
 
-void installCrashReporter() { AddVectoredExceptionHandler(1, crashHandler); }
+void installCrashReporter() {
+  AddVectoredExceptionHandler(1, crashHandler);
+  prepareLogName();
+}

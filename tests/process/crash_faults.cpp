@@ -27,6 +27,12 @@ FaultCase executeCase(std::string what, Trigger trigger) {
   return fault;
 }
 
+FaultCase onDialogThread(FaultCase fault) {
+  fault.what += ", on the dialog's thread";
+  fault.onDialogThread = true;
+  return fault;
+}
+
 FaultCase raisedCase(std::string what, DWORD code, DWORD flags, std::vector<ULONG_PTR> parameters, bool laterHandler,
                      std::string name, std::string readWrite) {
   FaultCase fault;
@@ -58,7 +64,7 @@ std::vector<uint8_t> returnInstruction() {
 }
 }  // namespace
 
-InjectedFault::InjectedFault(HANDLE process, const FaultCase& fault)
+InjectedFault::InjectedFault(HANDLE process, const FaultCase& fault, DWORD dialogThread)
     : fault_(fault), page_(process, CODE_PAGE_SIZE, protectionFor(fault.trigger)) {
   if (!page_.valid()) {
     failure_ = "VirtualAllocEx failed";
@@ -95,6 +101,11 @@ InjectedFault::InjectedFault(HANDLE process, const FaultCase& fault)
   }
   if (!written) {
     if (failure_.empty()) failure_ = "WriteProcessMemory failed";
+    return;
+  }
+  if (fault.onDialogThread) {
+    started_ = redirectThread(dialogThread, start);
+    if (!started_) failure_ = "the dialog's thread could not be redirected";
     return;
   }
   HANDLE thread = startRemoteThread(process, start);

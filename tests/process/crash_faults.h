@@ -23,6 +23,9 @@ struct FaultCase {
   DWORD raisedFlags = 0;
   std::vector<ULONG_PTR> raisedParameters;
   bool laterHandler = false;  // a last vectored handler would have continued the exception
+  // The fault is raised on the dialog's own thread, taken over from outside, instead of on a thread
+  // of its own.
+  bool onDialogThread = false;
   // What the record says. The code is also the process's exit code.
   DWORD code = 0;
   std::string name;
@@ -34,6 +37,8 @@ struct FaultCase {
 FaultCase instructionCase(std::string what, InstructionFault instruction, DWORD code, std::string name,
                           std::optional<uint32_t> parameterCount, std::string readWrite);
 FaultCase executeCase(std::string what, Trigger trigger);
+// The same fault on the dialog's own thread.
+FaultCase onDialogThread(FaultCase fault);
 FaultCase raisedCase(std::string what, DWORD code, DWORD flags, std::vector<ULONG_PTR> parameters, bool laterHandler,
                      std::string name, std::string readWrite);
 
@@ -48,8 +53,9 @@ constexpr uintptr_t UNMAPPED_ADDRESS = 0x00000010u;
 // A fault raised in a process: what it knows of the record to come.
 class InjectedFault {
  public:
-  // Writes what the fault needs into the process and starts the thread that faults there.
-  InjectedFault(HANDLE process, const FaultCase& fault);
+  // Writes what the fault needs into the process and starts the thread that faults there, or
+  // redirects the dialog's thread (dialogThread, its identifier) there.
+  InjectedFault(HANDLE process, const FaultCase& fault, DWORD dialogThread = 0);
   bool started() const { return started_; }
   const std::string& failure() const { return failure_; }
   // Call while the process is still there (its crash box open): the stack pointer is read from it.

@@ -25,6 +25,14 @@ const std::vector<FaultCase>& faultTable() {
                       "ILLEGAL INSTRUCTION", 0, ""),
       instructionCase("hlt outside the kernel", InstructionFault::PrivilegedInstruction,
                       EXCEPTION_PRIV_INSTRUCTION, "PRIVILEGED_INSTRUCTION", 0, ""),
+      // The program's own faults come on the dialog's thread.
+      onDialogThread(instructionCase("write to address 0", InstructionFault::WriteNull, EXCEPTION_ACCESS_VIOLATION,
+                                     "ACCESS VIOLATION", 2, "write")),
+      // Reported as it is, not as a second fault of a report that ran out of stack too.
+      instructionCase("a recursion without end", InstructionFault::StackOverflow, EXCEPTION_STACK_OVERFLOW,
+                      "STACK OVERFLOW", 2, "write"),
+      onDialogThread(instructionCase("a recursion without end", InstructionFault::StackOverflow,
+                                     EXCEPTION_STACK_OVERFLOW, "STACK OVERFLOW", 2, "write")),
       executeCase("running in a read-write page", Trigger::ExecuteReadWritePage),
       executeCase("running at an unmapped address", Trigger::ExecuteUnmapped),
       raisedCase("RaiseException, unknown code", 0xE0000001, 0, {1, 0x1234}, false, "UNKNOWN", "write"),

@@ -34,8 +34,9 @@ CrashSeen crash(const std::string& folder, const FaultCase& fault) {
   CrashSeen seen;
   NumvueProcess numvue;
   EXPECT_TRUE(numvue.start(folder));
-  EXPECT_NE(numvue.waitForDialog(), nullptr);
-  InjectedFault injected(numvue.process(), fault);
+  HWND dialog = numvue.waitForDialog();
+  EXPECT_NE(dialog, nullptr);
+  InjectedFault injected(numvue.process(), fault, GetWindowThreadProcessId(dialog, nullptr));
   EXPECT_TRUE(injected.started()) << injected.failure();
   if (!injected.started()) return seen;
   HWND box = waitForProcessWindow(numvue.id(), CRASH_CAPTION);

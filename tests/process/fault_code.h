@@ -13,8 +13,11 @@ constexpr size_t STACK_SLOT_OFFSET = 0x800;     // the stack pointer as it is at
 constexpr size_t ZERO_OFFSET = 0x808;           // a zero divisor
 constexpr size_t ARGUMENTS_OFFSET = 0x810;      // RaiseException's arguments
 
-// The faults that one instruction raises.
-enum class InstructionFault { ReadNull, WriteNull, DivideByZero, Breakpoint, IllegalInstruction, PrivilegedInstruction };
+// The faults that one instruction raises. StackOverflow's instruction is a call to itself, made
+// again and again until the stack runs out.
+enum class InstructionFault {
+  ReadNull, WriteNull, DivideByZero, Breakpoint, IllegalInstruction, PrivilegedInstruction, StackOverflow
+};
 
 // The values that a fault program loads into the registers just before its fault; the record
 // shows their low 32 bits. The high halves (x86-64) are the complements, so a record that showed
@@ -30,8 +33,9 @@ struct FaultProgram {
   size_t faultOffset;         // where the faulting instruction starts
 };
 
-// Loads LOADED_REGISTERS, keeps the stack pointer at STACK_SLOT_OFFSET, then faults. If the fault
-// were ever continued, the thread would just end. `page` is where the page is in the process.
+// Loads LOADED_REGISTERS, keeps the stack pointer at STACK_SLOT_OFFSET (as it is at the fault), then
+// faults. If the fault were ever continued, the thread would just end. `page` is where the page is
+// in the process.
 FaultProgram instructionFault(InstructionFault fault, uintptr_t page);
 
 // RaiseException(code, flags, count, arguments at ARGUMENTS_OFFSET); with laterHandler it first

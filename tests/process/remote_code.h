@@ -29,6 +29,10 @@ class RemoteBlock {
 // Returns the thread's handle (the caller closes it), or null.
 HANDLE startRemoteThread(HANDLE process, uintptr_t start, uintptr_t parameter = 0);
 
+// Takes over a running thread of the other process: it stops wherever it is and goes on at
+// `start`, on its own stack as it stands. False if the thread could not be redirected.
+bool redirectThread(DWORD threadId, uintptr_t start);
+
 // Runs a thread to its end and gives its exit code, or STILL_ACTIVE if it did not end in time.
 DWORD runRemoteThread(HANDLE process, uintptr_t start, uintptr_t parameter = 0, DWORD timeoutMs = 10000);
 
