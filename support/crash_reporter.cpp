@@ -1,32 +1,12 @@
 #include "support/crash_reporter.h"
 #include <windows.h>
 #include "support/crash_record.h"
-#include "support/module_path.h"
+#include "support/crash_log.h"
 
 namespace {
 // Raised by OutputDebugStringA/W: not faults, execution goes on where they were raised.
 constexpr DWORD DEBUG_PRINT = 0x40010006, DEBUG_PRINT_WIDE = 0x4001000A;
-constexpr char LOG_SUFFIX[] = "_errors.log";
 constexpr char CAPTION[] = "Critical error";
-
-// The log's name, made once at start-up, so that a report needs no heap: a fault may come from a
-// damaged heap, and a report that used it would fault again. A name of ordinary length lives here;
-// a longer one is taken from the heap at start-up, before anything can have damaged it.
-char ordinaryLogName[MAX_PATH + sizeof LOG_SUFFIX];
-const char* logName;
-
-void prepareLogName() {
-  const char* program = modulePath();
-  if (!program) return;
-  // Built from the program's path, however long: the log's name is never cut short.
-  const int programLength = lstrlenA(program);
-  const SIZE_T size = programLength + sizeof LOG_SUFFIX;
-  auto* name = size <= sizeof ordinaryLogName ? ordinaryLogName : static_cast<char*>(HeapAlloc(GetProcessHeap(), 0, size));
-  if (!name) return;
-  CopyMemory(name, program, programLength);
-  CopyMemory(name + programLength, LOG_SUFFIX, sizeof LOG_SUFFIX);
-  logName = name;
-}
 
 CrashFacts factsOf(const EXCEPTION_POINTERS* pointers) {
   const EXCEPTION_RECORD& exception = *pointers->ExceptionRecord;
@@ -45,24 +25,20 @@ CrashFacts factsOf(const EXCEPTION_POINTERS* pointers) {
 #endif
 }
 
-// Appends the record to the log, with a separator in front unless the log is empty.
-void appendToLog(const char* text, DWORD length) {
-  if (!logName) return;
-  HANDLE log = CreateFileA(logName, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (log == INVALID_HANDLE_VALUE) return;
-  DWORD written;
-  if (SetFilePointer(log, 0, nullptr, FILE_END) != 0)
-    WriteFile(log, CRASH_RECORD_SEPARATOR, lstrlenA(CRASH_RECORD_SEPARATOR), &written, nullptr);
-  WriteFile(log, text, length, &written, nullptr);
-  CloseHandle(log);
-}
+// A fault inside a report, such as a box that cannot be made on a damaged heap, would only fault
+// again in a report of its own, without end. By then the first record is in the log, and the
+// process ends with the first fault's code.
+DWORD reportingThread;
+DWORD reportedCode;
 
 // Logs the record, shows it and ends the process. Never inlined: its record buffer and the calls
 // below need far more stack than a thread that has run its stack out has left.
 __attribute__((noinline, noreturn)) void report(const CrashFacts& facts) {
+  reportingThread = GetCurrentThreadId();
+  reportedCode = facts.code;
   char record[CRASH_RECORD_SIZE];
   unsigned length = formatCrashRecord(facts, record);
-  appendToLog(record, length);
+  appendToCrashLog(record, length);
   MessageBoxA(nullptr, record, CAPTION, MB_ICONERROR | MB_TOPMOST);
   // The exception code as the exit code, as the system does for an unhandled exception, so that
   // whatever started the program sees that it failed.
@@ -91,6 +67,7 @@ void reportOnFreshStack(const CrashFacts& facts) {
 LONG CALLBACK crashHandler(EXCEPTION_POINTERS* pointers) {
   DWORD code = pointers->ExceptionRecord->ExceptionCode;
   if (code == DEBUG_PRINT || code == DEBUG_PRINT_WIDE) return EXCEPTION_CONTINUE_EXECUTION;
+  if (reportingThread == GetCurrentThreadId()) ExitProcess(reportedCode);
   const CrashFacts facts = factsOf(pointers);
   if (code == EXCEPTION_STACK_OVERFLOW) reportOnFreshStack(facts);
   report(facts);
@@ -99,5 +76,5 @@ LONG CALLBACK crashHandler(EXCEPTION_POINTERS* pointers) {
 
 void installCrashReporter() {
   AddVectoredExceptionHandler(1, crashHandler);
-  prepareLogName();
+  prepareCrashLog();
 }

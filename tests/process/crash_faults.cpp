@@ -33,6 +33,13 @@ FaultCase onDialogThread(FaultCase fault) {
   return fault;
 }
 
+FaultCase onDamagedHeap(FaultCase fault, HeapDamage damage, const std::string& how) {
+  fault.what += ", " + how;
+  fault.heapDamage = damage;
+  fault.boxMayBeMissing = true;
+  return fault;
+}
+
 FaultCase raisedCase(std::string what, DWORD code, DWORD flags, std::vector<ULONG_PTR> parameters, bool laterHandler,
                      std::string name, std::string readWrite) {
   FaultCase fault;
@@ -74,7 +81,7 @@ InjectedFault::InjectedFault(HANDLE process, const FaultCase& fault, DWORD dialo
   bool written = false;
   switch (fault.trigger) {
     case Trigger::Instruction: {
-      const FaultProgram program = instructionFault(fault.instruction, page_.address());
+      const FaultProgram program = instructionFault(fault.instruction, page_.address(), fault.heapDamage);
       written = page_.write(0, program.code) && page_.write(ZERO_OFFSET, std::vector<uint8_t>(4, 0));
       address_ = static_cast<uint32_t>(page_.at(program.faultOffset));
       registersLoaded_ = true;

@@ -60,6 +60,30 @@ TEST(CrashReporter, EveryFaultIsLoggedShownAndEndsTheProcessWithItsCode) {
   }
 }
 
+// A fault that comes after the heap was damaged: the report takes nothing from the heap, so the
+// record still reaches the log and the process still ends with the fault's code. The box is made by
+// the system from the heap; under Wine it cannot be made then, and the process ends without it.
+TEST(CrashReporter, ADamagedHeapStillGivesTheLogAndTheCode) {
+  const FaultCase write = instructionCase("write to address 0", InstructionFault::WriteNull,
+                                          EXCEPTION_ACCESS_VIOLATION, "ACCESS VIOLATION", 2, "write");
+  const FaultCase faults[] = {
+      onDamagedHeap(write, HeapDamage::HeaderOverwritten, "the heap's header overwritten"),
+      onDamagedHeap(write, HeapDamage::HandleUnmapped, "the heap's handle pointing where nothing is mapped"),
+  };
+  for (const FaultCase& fault : faults) {
+    SCOPED_TRACE(fault.what);
+    const std::string folder = freshFolder();
+    writeFile(logPath(folder), "earlier text\r\n");
+    const CrashSeen seen = crash(folder, fault);
+    const std::string log = readFile(logPath(folder));
+    ASSERT_EQ(log.rfind("earlier text\r\n" + LOG_SEPARATOR, 0), 0u) << log;
+    if (seen.boxShown) {
+      EXPECT_EQ(log, "earlier text\r\n" + LOG_SEPARATOR + seen.boxText);
+    }
+    EXPECT_EQ(seen.exitCode, fault.code);
+  }
+}
+
 // The log only grows: whatever it held stays, and a record goes after one separator unless the
 // log was empty or absent.
 TEST(CrashReporter, EachCrashAppendsOneRecordAfterOneSeparator) {
