@@ -27,7 +27,7 @@ CrashFacts factsOf(const EXCEPTION_POINTERS* pointers) {
 
 // A fault inside a report, such as a box that cannot be made on a damaged heap, would only fault
 // again in a report of its own, without end. By then the first record is in the log, and the
-// process ends with the first fault's code.
+// process ends at once with the first fault's code: TerminateProcess runs no more code in it.
 DWORD reportingThread;
 DWORD reportedCode;
 
@@ -67,7 +67,7 @@ void reportOnFreshStack(const CrashFacts& facts) {
 LONG CALLBACK crashHandler(EXCEPTION_POINTERS* pointers) {
   DWORD code = pointers->ExceptionRecord->ExceptionCode;
   if (code == DEBUG_PRINT || code == DEBUG_PRINT_WIDE) return EXCEPTION_CONTINUE_EXECUTION;
-  if (reportingThread == GetCurrentThreadId()) ExitProcess(reportedCode);
+  if (reportingThread == GetCurrentThreadId()) TerminateProcess(GetCurrentProcess(), reportedCode);
   const CrashFacts facts = factsOf(pointers);
   if (code == EXCEPTION_STACK_OVERFLOW) reportOnFreshStack(facts);
   report(facts);

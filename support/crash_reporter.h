@@ -2,6 +2,6 @@
 // Registers the crash reporter as the first vectored exception handler of the process and makes the
 // log's name. From then on every exception (apart from text sent to a debugger) is appended to
 // "<program path>_errors.log", shown in a "Critical error" message box, and ends the process with
-// the exception code as its exit code. The report itself takes nothing from the heap, and a thread
-// that has run its stack out is reported from a thread of its own.
+// the exception code as its exit code. The report takes nothing from the heap (only the system's
+// message box does), and a thread that has run its stack out is reported from a thread of its own.
 void installCrashReporter();
