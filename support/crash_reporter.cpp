@@ -1,12 +1,11 @@
 #include "support/crash_reporter.h"
 #include <windows.h>
 #include "support/crash_record.h"
-#include "support/module_path.h"
+#include "support/crash_log.h"
 
 namespace {
 // Raised by OutputDebugStringA/W: not faults, execution goes on where they were raised.
 constexpr DWORD DEBUG_PRINT = 0x40010006, DEBUG_PRINT_WIDE = 0x4001000A;
-constexpr char LOG_SUFFIX[] = "_errors.log";
 constexpr char CAPTION[] = "Critical error";
 
 CrashFacts factsOf(const EXCEPTION_POINTERS* pointers) {
@@ -26,36 +25,56 @@ CrashFacts factsOf(const EXCEPTION_POINTERS* pointers) {
 #endif
 }
 
-// Appends the record to the log, with a separator in front unless the log is empty.
-void appendToLog(const char* text, DWORD length) {
-  const char* program = modulePath();
-  if (!program) return;
-  // Sized from the program's path, however long: the log's name is never cut short.
-  int programLength = lstrlenA(program);
-  auto* logPath = static_cast<char*>(HeapAlloc(GetProcessHeap(), 0, programLength + sizeof LOG_SUFFIX));
-  if (!logPath) return;
-  CopyMemory(logPath, program, programLength);
-  CopyMemory(logPath + programLength, LOG_SUFFIX, sizeof LOG_SUFFIX);
-  HANDLE log = CreateFileA(logPath, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (log == INVALID_HANDLE_VALUE) return;
-  DWORD written;
-  if (SetFilePointer(log, 0, nullptr, FILE_END) != 0)
-    WriteFile(log, CRASH_RECORD_SEPARATOR, lstrlenA(CRASH_RECORD_SEPARATOR), &written, nullptr);
-  WriteFile(log, text, length, &written, nullptr);
-  CloseHandle(log);
+// A fault inside a report, such as a box that cannot be made on a damaged heap, would only fault
+// again in a report of its own, without end. By then the first record is in the log, and the
+// process ends at once with the first fault's code: TerminateProcess runs no more code in it.
+DWORD reportingThread;
+DWORD reportedCode;
+
+// Logs the record, shows it and ends the process. Never inlined: its record buffer and the calls
+// below need far more stack than a thread that has run its stack out has left.
+__attribute__((noinline, noreturn)) void report(const CrashFacts& facts) {
+  reportingThread = GetCurrentThreadId();
+  reportedCode = facts.code;
+  char record[CRASH_RECORD_SIZE];
+  unsigned length = formatCrashRecord(facts, record);
+  appendToCrashLog(record, length);
+  MessageBoxA(nullptr, record, CAPTION, MB_ICONERROR | MB_TOPMOST);
+  // The exception code as the exit code, as the system does for an unhandled exception, so that
+  // whatever started the program sees that it failed.
+  ExitProcess(facts.code);
+}
+
+// A thread that has run its stack out is left with the few pages the system keeps for its
+// exception handler: enough to start a thread, not enough for the file and the box. A thread of
+// its own, with a whole stack, reports the overflow while the overflowing thread waits for the
+// process to end.
+CrashFacts overflowFacts;
+LONG overflowTaken;
+
+DWORD WINAPI reportOverflow(void*) { report(overflowFacts); }
+
+void reportOnFreshStack(const CrashFacts& facts) {
+  // One overflow at a time in the shared facts; should a second thread overflow meanwhile, it
+  // reports where it stands.
+  if (InterlockedExchange(&overflowTaken, 1) != 0) return;
+  overflowFacts = facts;
+  HANDLE reporter = CreateThread(nullptr, 0, reportOverflow, nullptr, 0, nullptr);
+  // The reporter ends the process; the wait only returns if it could not.
+  if (reporter) WaitForSingleObject(reporter, INFINITE);
 }
 
 LONG CALLBACK crashHandler(EXCEPTION_POINTERS* pointers) {
   DWORD code = pointers->ExceptionRecord->ExceptionCode;
   if (code == DEBUG_PRINT || code == DEBUG_PRINT_WIDE) return EXCEPTION_CONTINUE_EXECUTION;
-  char record[CRASH_RECORD_SIZE];
-  unsigned length = formatCrashRecord(factsOf(pointers), record);
-  appendToLog(record, length);
-  MessageBoxA(nullptr, record, CAPTION, MB_ICONERROR | MB_TOPMOST);
-  // The exception code as the exit code, as the system does for an unhandled exception, so that
-  // whatever started the program sees that it failed.
-  ExitProcess(code);
+  if (reportingThread == GetCurrentThreadId()) TerminateProcess(GetCurrentProcess(), reportedCode);
+  const CrashFacts facts = factsOf(pointers);
+  if (code == EXCEPTION_STACK_OVERFLOW) reportOnFreshStack(facts);
+  report(facts);
 }
 }  // namespace
 
-void installCrashReporter() { AddVectoredExceptionHandler(1, crashHandler); }
+void installCrashReporter() {
+  AddVectoredExceptionHandler(1, crashHandler);
+  prepareCrashLog();
+}

@@ -1,6 +1,12 @@
 #include "value/radix_text.h"
 
 unsigned radixDigits(uint32_t value, unsigned radix, char* out) {
+  // Radix 0 would divide by zero, radix 1 never reach zero and run past the buffer, and a radix
+  // above 10 would write characters that are not digits.
+  if (radix < MIN_TEXT_RADIX || radix > MAX_TEXT_RADIX) {
+    out[0] = '\0';
+    return 0;
+  }
   // At most 32 digits even in radix 2; 21 in radix 3, the smallest radix the field offers.
   char reversed[32];
   unsigned count = 0;

@@ -2,11 +2,14 @@
 #include <cstdint>
 
 // The RDX field: the unsigned value in the given radix (3 to 9), no sign, no leading zeros.
-// Any radix from 2 to 10 works; the field only ever asks for 3 to 9.
-//   (255, 3) -> "100110", (255, 9) -> "313", (0xFFFFFFFF, 3) -> "102002022201221111210".
+// Any radix from 2 to 10 works; the field only ever asks for 3 to 9. Any other radix has no
+// digits to write the value with and gives the empty text.
+//   (255, 3) -> "100110", (255, 9) -> "313", (0xFFFFFFFF, 3) -> "102002022201221111210",
+//   (255, 1) -> "", (255, 0) -> "", (255, 11) -> "".
 // Writes the digits and a terminating zero; returns the number of characters (at most 21 in
 // radix 3, 32 in radix 2).
 constexpr unsigned RADIX_TEXT_SIZE = 33;
+constexpr unsigned MIN_TEXT_RADIX = 2, MAX_TEXT_RADIX = 10;
 unsigned radixDigits(uint32_t value, unsigned radix, char* out);
 
 // Reads an optional leading '-', then digits below the radix up to the first other character;

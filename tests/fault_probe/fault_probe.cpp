@@ -46,6 +46,7 @@ PROBE_FAULT(probe_divide_by_zero, "xorl %%ecx, %%ecx\n\txorl %%edx, %%edx\n\t", 
 PROBE_FAULT(probe_int3, "", "int3")
 PROBE_FAULT(probe_ud2, "", "ud2")
 PROBE_FAULT(probe_hlt, "", "hlt")
+PROBE_FAULT(probe_stack_overflow, "", "call probe_stack_overflow")
 
 void callAt(uintptr_t address) {
   faultAt = address;
@@ -78,6 +79,7 @@ const Fault FAULTS[] = {
     {"read-null", probe_read_null_raise},    {"write-null", probe_write_null_raise},
     {"divide-by-zero", probe_divide_by_zero_raise},        {"int3", probe_int3_raise},
     {"ud2", probe_ud2_raise},                {"hlt", probe_hlt_raise},
+    {"stack-overflow", probe_stack_overflow_raise},
     {"execute-rw", executeReadWrite},        {"execute-unmapped", executeUnmapped},
     {"raise", raised},
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "value_sample.h"
 
@@ -35,6 +36,34 @@ TEST(RadixText, WritesTheUnsignedValueInEachRadix) {
       EXPECT_STREQ(out, row.text) << "radix " << row.radix;
     }
   }
+}
+
+// Radix 0 divided by zero and radix 1 wrote digits without end past the buffer; the guard sits in
+// the writer itself, whatever its caller asks. The sentinel bytes show any write past the text.
+TEST(RadixText, WritesNothingInARadixWithoutDigits) {
+  const struct {
+    unsigned radix;
+    uint32_t value;
+  } cases[] = {
+      {0, 0u}, {0, 255u}, {1, 0u}, {1, 1u}, {1, 0xFFFFFFFFu}, {11, 255u}, {16, 0xFFFFFFFFu}, {0xFFFFFFFFu, 7u},
+  };
+  for (const auto& c : cases) {
+    char out[RADIX_TEXT_SIZE + 1];
+    std::memset(out, '#', sizeof out);
+    EXPECT_EQ(radixDigits(c.value, c.radix, out), 0u) << "radix " << c.radix << " value " << c.value;
+    EXPECT_EQ(out[0], '\0');
+    EXPECT_EQ(std::string(out + 1, sizeof out - 1), std::string(sizeof out - 1, '#')) << "radix " << c.radix;
+  }
+}
+
+// The two ends of the radixes that have digits: radix 2 writes all 32 binary digits and fills the
+// buffer exactly, radix 10 the decimal text.
+TEST(RadixText, WritesTheEndsOfTheRadixRange) {
+  char out[RADIX_TEXT_SIZE];
+  EXPECT_EQ(radixDigits(0xFFFFFFFFu, 2, out), 32u);
+  EXPECT_STREQ(out, "11111111111111111111111111111111");
+  EXPECT_EQ(radixDigits(0xFFFFFFFFu, 10, out), 10u);
+  EXPECT_STREQ(out, "4294967295");
 }
 
 TEST(RadixText, ParsesSignAndDigitsBelowTheRadix) {

@@ -27,6 +27,19 @@ FaultCase executeCase(std::string what, Trigger trigger) {
   return fault;
 }
 
+FaultCase onDialogThread(FaultCase fault) {
+  fault.what += ", on the dialog's thread";
+  fault.onDialogThread = true;
+  return fault;
+}
+
+FaultCase onDamagedHeap(FaultCase fault, HeapDamage damage, const std::string& how) {
+  fault.what += ", " + how;
+  fault.heapDamage = damage;
+  fault.boxMayBeMissing = true;
+  return fault;
+}
+
 FaultCase raisedCase(std::string what, DWORD code, DWORD flags, std::vector<ULONG_PTR> parameters, bool laterHandler,
                      std::string name, std::string readWrite) {
   FaultCase fault;
@@ -58,7 +71,7 @@ std::vector<uint8_t> returnInstruction() {
 }
 }  // namespace
 
-InjectedFault::InjectedFault(HANDLE process, const FaultCase& fault)
+InjectedFault::InjectedFault(HANDLE process, const FaultCase& fault, DWORD dialogThread)
     : fault_(fault), page_(process, CODE_PAGE_SIZE, protectionFor(fault.trigger)) {
   if (!page_.valid()) {
     failure_ = "VirtualAllocEx failed";
@@ -68,7 +81,7 @@ InjectedFault::InjectedFault(HANDLE process, const FaultCase& fault)
   bool written = false;
   switch (fault.trigger) {
     case Trigger::Instruction: {
-      const FaultProgram program = instructionFault(fault.instruction, page_.address());
+      const FaultProgram program = instructionFault(fault.instruction, page_.address(), fault.heapDamage);
       written = page_.write(0, program.code) && page_.write(ZERO_OFFSET, std::vector<uint8_t>(4, 0));
       address_ = static_cast<uint32_t>(page_.at(program.faultOffset));
       registersLoaded_ = true;
@@ -95,6 +108,11 @@ InjectedFault::InjectedFault(HANDLE process, const FaultCase& fault)
   }
   if (!written) {
     if (failure_.empty()) failure_ = "WriteProcessMemory failed";
+    return;
+  }
+  if (fault.onDialogThread) {
+    started_ = redirectThread(dialogThread, start);
+    if (!started_) failure_ = "the dialog's thread could not be redirected";
     return;
   }
   HANDLE thread = startRemoteThread(process, start);

@@ -23,6 +23,13 @@ struct FaultCase {
   DWORD raisedFlags = 0;
   std::vector<ULONG_PTR> raisedParameters;
   bool laterHandler = false;  // a last vectored handler would have continued the exception
+  // The fault is raised on the dialog's own thread, taken over from outside, instead of on a thread
+  // of its own.
+  bool onDialogThread = false;
+  HeapDamage heapDamage = HeapDamage::None;  // done just before an instruction fault
+  // The box needs the process heap inside the system (under Wine the box faults on a dead heap):
+  // the record must then be in the log, and the exit code right, with or without the box.
+  bool boxMayBeMissing = false;
   // What the record says. The code is also the process's exit code.
   DWORD code = 0;
   std::string name;
@@ -34,22 +41,19 @@ struct FaultCase {
 FaultCase instructionCase(std::string what, InstructionFault instruction, DWORD code, std::string name,
                           std::optional<uint32_t> parameterCount, std::string readWrite);
 FaultCase executeCase(std::string what, Trigger trigger);
+// The same fault on the dialog's own thread.
+FaultCase onDialogThread(FaultCase fault);
+// The same instruction fault just after the process heap was damaged.
+FaultCase onDamagedHeap(FaultCase fault, HeapDamage damage, const std::string& how);
 FaultCase raisedCase(std::string what, DWORD code, DWORD flags, std::vector<ULONG_PTR> parameters, bool laterHandler,
                      std::string name, std::string readWrite);
-
-// Where nothing is mapped in a fresh numvue.exe (checked before use). In the 64-bit build it lies
-// above 4 GB, so that the record must show the low half of the address.
-#ifdef _WIN64
-constexpr uintptr_t UNMAPPED_ADDRESS = 0x000065432ABCDEF0ull;
-#else
-constexpr uintptr_t UNMAPPED_ADDRESS = 0x00000010u;
-#endif
 
 // A fault raised in a process: what it knows of the record to come.
 class InjectedFault {
  public:
-  // Writes what the fault needs into the process and starts the thread that faults there.
-  InjectedFault(HANDLE process, const FaultCase& fault);
+  // Writes what the fault needs into the process and starts the thread that faults there, or
+  // redirects the dialog's thread (dialogThread, its identifier) there.
+  InjectedFault(HANDLE process, const FaultCase& fault, DWORD dialogThread = 0);
   bool started() const { return started_; }
   const std::string& failure() const { return failure_; }
   // Call while the process is still there (its crash box open): the stack pointer is read from it.

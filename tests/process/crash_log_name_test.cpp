@@ -24,8 +24,24 @@ std::set<std::string> filesIn(const std::string& folder) {
   return names;
 }
 
+// The ANSI file functions stop at 260 characters; a log under a longer whole name is read and
+// removed through its "\\?\" form. The paths here are plain ASCII.
+std::wstring longForm(const std::string& path) { return L"\\\\?\\" + std::wstring(path.begin(), path.end()); }
+
+std::string readLongFile(const std::string& path) {
+  HANDLE file = CreateFileW(longForm(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::string();
+  std::string bytes;
+  char chunk[4096];
+  DWORD got = 0;
+  while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
+  CloseHandle(file);
+  return bytes;
+}
+
 void removeFolderWithFiles(const std::string& folder) {
-  for (const std::string& name : filesIn(folder)) DeleteFileA(inFolder(folder, name.c_str()).c_str());
+  for (const std::string& name : filesIn(folder)) DeleteFileW(longForm(inFolder(folder, name.c_str())).c_str());
   RemoveDirectoryA(folder.c_str());
 }
 
@@ -61,7 +77,7 @@ TEST(CrashLogName, NeverCutShortNearTheLengthLimit) {
     const std::set<std::string> files = filesIn(folder);
     for (const std::string& name : files)
       EXPECT_TRUE(name == EXE_NAME || name == LOG_NAME) << "a file named \"" << name << "\" appeared";
-    if (files.count(LOG_NAME) != 0) EXPECT_EQ(readFile(logPath(folder)), seen.boxText);
+    if (files.count(LOG_NAME) != 0) EXPECT_EQ(readLongFile(logPath(folder)), seen.boxText);
     else EXPECT_FALSE(length.mustBeWritten) << "no log";
     removeFolderWithFiles(folder);
   }

@@ -25,6 +25,14 @@ const std::vector<FaultCase>& faultTable() {
                       "ILLEGAL INSTRUCTION", 0, ""),
       instructionCase("hlt outside the kernel", InstructionFault::PrivilegedInstruction,
                       EXCEPTION_PRIV_INSTRUCTION, "PRIVILEGED_INSTRUCTION", 0, ""),
+      // The program's own faults come on the dialog's thread.
+      onDialogThread(instructionCase("write to address 0", InstructionFault::WriteNull, EXCEPTION_ACCESS_VIOLATION,
+                                     "ACCESS VIOLATION", 2, "write")),
+      // Reported as it is, not as a second fault of a report that ran out of stack too.
+      instructionCase("a recursion without end", InstructionFault::StackOverflow, EXCEPTION_STACK_OVERFLOW,
+                      "STACK OVERFLOW", 2, "write"),
+      onDialogThread(instructionCase("a recursion without end", InstructionFault::StackOverflow,
+                                     EXCEPTION_STACK_OVERFLOW, "STACK OVERFLOW", 2, "write")),
       executeCase("running in a read-write page", Trigger::ExecuteReadWritePage),
       executeCase("running at an unmapped address", Trigger::ExecuteUnmapped),
       raisedCase("RaiseException, unknown code", 0xE0000001, 0, {1, 0x1234}, false, "UNKNOWN", "write"),
@@ -48,6 +56,30 @@ TEST(CrashReporter, EveryFaultIsLoggedShownAndEndsTheProcessWithItsCode) {
     if (!seen.boxShown) continue;
     EXPECT_EQ(seen.logWhileShown, seen.boxText) << "the log is written before the box is shown";
     EXPECT_EQ(readFile(logPath(folder)), seen.boxText);
+    EXPECT_EQ(seen.exitCode, seen.code);
+  }
+}
+
+// A fault that comes after the heap was damaged: the report takes nothing from the heap, so the
+// record still reaches the log and the process still ends with the fault's code. The box is made by
+// the system from the heap; under Wine it cannot be made then, and the process ends without it.
+TEST(CrashReporter, ADamagedHeapStillGivesTheLogAndTheCode) {
+  const FaultCase write = instructionCase("write to address 0", InstructionFault::WriteNull,
+                                          EXCEPTION_ACCESS_VIOLATION, "ACCESS VIOLATION", 2, "write");
+  const FaultCase faults[] = {
+      onDamagedHeap(write, HeapDamage::HeaderOverwritten, "the heap's header overwritten"),
+      onDamagedHeap(write, HeapDamage::HandleUnmapped, "the heap's handle pointing where nothing is mapped"),
+  };
+  for (const FaultCase& fault : faults) {
+    SCOPED_TRACE(fault.what);
+    const std::string folder = freshFolder();
+    writeFile(logPath(folder), "earlier text\r\n");
+    const CrashSeen seen = crash(folder, fault);
+    const std::string log = readFile(logPath(folder));
+    ASSERT_EQ(log.rfind("earlier text\r\n" + LOG_SEPARATOR, 0), 0u) << log;
+    if (seen.boxShown) {
+      EXPECT_EQ(log, "earlier text\r\n" + LOG_SEPARATOR + seen.boxText);
+    }
     EXPECT_EQ(seen.exitCode, seen.code);
   }
 }

@@ -38,22 +38,41 @@ CrashSeen crash(const std::string& folder, const FaultCase& tableCase) {
   seen.code = fault.code;
   NumvueProcess numvue;
   EXPECT_TRUE(numvue.start(folder));
-  EXPECT_NE(numvue.waitForDialog(), nullptr);
-  InjectedFault injected(numvue.process(), fault);
+  HWND dialog = numvue.waitForDialog();
+  EXPECT_NE(dialog, nullptr);
+  InjectedFault injected(numvue.process(), fault, GetWindowThreadProcessId(dialog, nullptr));
   EXPECT_TRUE(injected.started()) << injected.failure();
   if (!injected.started()) return seen;
-  HWND box = waitForProcessWindow(numvue.id(), CRASH_CAPTION);
+  const auto expectedHere = [&] {
+    ExpectedRecord expected = injected.expectedRecord();
+    if (expected.address) *expected.address += static_cast<uint32_t>(addressDistance);
+    return expected;
+  };
+  // The box, or the end of a process that could not show it.
+  HWND box = nullptr;
+  pumpUntil([&] {
+    return (box = findProcessWindow(numvue.id(), CRASH_CAPTION)) != nullptr ||
+           WaitForSingleObject(numvue.process(), 0) == WAIT_OBJECT_0;
+  });
   seen.boxShown = box != nullptr;
-  EXPECT_TRUE(seen.boxShown) << "no \"Critical error\" box";
+  if (!fault.boxMayBeMissing) {
+    EXPECT_TRUE(seen.boxShown) << "no \"Critical error\" box";
+  }
   if (box) {
     seen.boxText = messageBoxText(box);
     seen.logWhileShown = readFile(logPath(folder));
     expectCrashBoxLook(box);
-    ExpectedRecord expected = injected.expectedRecord();
-    if (expected.address) *expected.address += static_cast<uint32_t>(addressDistance);
-    expectRecord(seen.boxText, expected);
+    expectRecord(seen.boxText, expectedHere());
     dismiss(box);
   }
   seen.exitCode = numvue.waitForExit();
+  if (!box && fault.boxMayBeMissing) {
+    // The process is gone: its stack pointer can no longer be read, the rest of the record is known.
+    SCOPED_TRACE("the last record in the log, without a box");
+    const std::string log = readFile(logPath(folder));
+    const size_t separator = log.rfind(LOG_SEPARATOR);
+    expectRecord(separator == std::string::npos ? log : log.substr(separator + LOG_SEPARATOR.size()),
+                 expectedHere());
+  }
   return seen;
 }

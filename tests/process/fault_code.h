@@ -13,8 +13,11 @@ constexpr size_t STACK_SLOT_OFFSET = 0x800;     // the stack pointer as it is at
 constexpr size_t ZERO_OFFSET = 0x808;           // a zero divisor
 constexpr size_t ARGUMENTS_OFFSET = 0x810;      // RaiseException's arguments
 
-// The faults that one instruction raises.
-enum class InstructionFault { ReadNull, WriteNull, DivideByZero, Breakpoint, IllegalInstruction, PrivilegedInstruction };
+// The faults that one instruction raises. StackOverflow's instruction is a call to itself, made
+// again and again until the stack runs out.
+enum class InstructionFault {
+  ReadNull, WriteNull, DivideByZero, Breakpoint, IllegalInstruction, PrivilegedInstruction, StackOverflow
+};
 
 // The values that a fault program loads into the registers just before its fault; the record
 // shows their low 32 bits. The high halves (x86-64) are the complements, so a record that showed
@@ -25,14 +28,32 @@ struct RegisterValues {
 constexpr RegisterValues LOADED_REGISTERS = {0x1A2B3C41u, 0x2B3C4D52u, 0x3C4D5E63u, 0x4D5E6F74u,
                                              0x5E6F7085u, 0x6F708196u, 0x708192A7u};
 
+// Where nothing is mapped in a fresh numvue.exe (checked before use). In the 64-bit build it lies
+// above 4 GB, so that the record must show the low half of the address.
+#ifdef _WIN64
+constexpr uintptr_t UNMAPPED_ADDRESS = 0x000065432ABCDEF0ull;
+#else
+constexpr uintptr_t UNMAPPED_ADDRESS = 0x00000010u;
+#endif
+
+// Damage done to the process heap just before the fault, so that the system's own heap calls fail
+// or fault afterwards.
+enum class HeapDamage {
+  None,
+  HeaderOverwritten,  // the first HEAP_HEADER_BYTES of the heap's header (signature, flags, lists) filled with 0x41
+  HandleUnmapped,     // the process's record of its heap points at UNMAPPED_ADDRESS
+};
+constexpr uint32_t HEAP_HEADER_BYTES = 0x100;
+
 struct FaultProgram {
   std::vector<uint8_t> code;  // to be written at the start of the page
   size_t faultOffset;         // where the faulting instruction starts
 };
 
-// Loads LOADED_REGISTERS, keeps the stack pointer at STACK_SLOT_OFFSET, then faults. If the fault
-// were ever continued, the thread would just end. `page` is where the page is in the process.
-FaultProgram instructionFault(InstructionFault fault, uintptr_t page);
+// Damages the heap if asked, loads LOADED_REGISTERS, keeps the stack pointer at STACK_SLOT_OFFSET
+// (as it is at the fault), then faults. If the fault were ever continued, the thread would just
+// end. `page` is where the page is in the process.
+FaultProgram instructionFault(InstructionFault fault, uintptr_t page, HeapDamage damage = HeapDamage::None);
 
 // RaiseException(code, flags, count, arguments at ARGUMENTS_OFFSET); with laterHandler it first
 // adds a last vectored handler that continues every exception, so the exception is one the

@@ -58,7 +58,11 @@ BOOL CALLBACK matchProcessWindow(HWND window, LPARAM parameter) {
   GetWindowThreadProcessId(window, &owner);
   if (owner != search->processId) return TRUE;
   if (search->visibleOnly && !IsWindowVisible(window)) return TRUE;
-  if (search->caption != nullptr && windowText(window) != search->caption) return TRUE;
+  // The caption as the system keeps it, read without a message: a window whose thread has stopped
+  // (a crash on the dialog's thread) must not hold up the search.
+  char caption[256] = "";
+  if (search->caption != nullptr && (GetWindowTextA(window, caption, sizeof caption), std::string(caption) != search->caption))
+    return TRUE;
   if (search->mainDialogOnly) {
     char className[16] = "";
     GetClassNameA(window, className, sizeof className);

@@ -19,6 +19,7 @@ const char* probeCase(const FaultCase& fault) {
     case InstructionFault::Breakpoint: return "int3";
     case InstructionFault::IllegalInstruction: return "ud2";
     case InstructionFault::PrivilegedInstruction: return "hlt";
+    case InstructionFault::StackOverflow: return "stack-overflow";
   }
   return nullptr;
 }
