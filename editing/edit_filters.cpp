@@ -25,7 +25,7 @@ bool replaceFromClipboard(HWND edit, Rule rule) {
   if (!clipboard.text()) return false;
   char text[BIN_PASTE_SIZE];  // the longest of the paste texts
   static_assert(BIN_PASTE_SIZE >= HEX_PASTE_SIZE && BIN_PASTE_SIZE >= LEADING_RUN_PASTE_SIZE);
-  rule(clipboard.text(), text);
+  rule(clipboard.text(), clipboard.length(), text);
   replaceText(edit, text);
   return true;
 }
@@ -41,7 +41,9 @@ void leadingRunPaste(HWND edit, FilteredEdit kind) {
   const bool dec = kind == FilteredEdit::Dec;
   const unsigned radix = dec ? DECIMAL_RADIX : currentRadix;
   const unsigned maxDigits = dec ? DEC_LIMIT : RDX_LIMIT;
-  replaceFromClipboard(edit, [=](const char* clip, char* out) { leadingRunPasteText(clip, radix, maxDigits, out); });
+  replaceFromClipboard(edit, [=](const char* clip, size_t clipLength, char* out) {
+    leadingRunPasteText(clip, clipLength, radix, maxDigits, out);
+  });
 }
 
 // Ctrl+V and WM_PASTE in DEC and RDX: the clipboard text as if typed, taken in one replacement.
@@ -56,7 +58,7 @@ void typedPaste(HWND edit, FilteredEdit kind, int limit) {
   EditState state{static_cast<uint32_t>(GetWindowTextLengthA(edit)), selStart, selEnd, first[0] == '-',
                   static_cast<uint32_t>(limit)};
   char inserted[RDX_LIMIT + 1];
-  if (typedPasteInsert(kind, currentRadix, state, clipboard.text(), inserted) != 0)
+  if (typedPasteInsert(kind, currentRadix, state, clipboard.text(), clipboard.length(), inserted) != 0)
     SendMessageA(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(inserted));
 }
 

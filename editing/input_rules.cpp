@@ -1,7 +1,5 @@
 #include "editing/input_rules.h"
 
-#include <cstring>
-
 namespace {
 constexpr unsigned HEX_PASTE_DIGITS = HEX_PASTE_SIZE - 1;
 constexpr unsigned LEADING_RUN_MAX_DIGITS = LEADING_RUN_PASTE_SIZE - 2;  // room for '-' and the zero
@@ -55,20 +53,21 @@ bool minusAllowed(uint32_t selStart, uint32_t selEnd, bool textBeginsWithMinus) 
   return !textBeginsWithMinus;
 }
 
-void hexPasteText(const char* clip, char* out) {
-  size_t end = std::strlen(clip);  // then one past the last hexadecimal digit
+void hexPasteText(const char* clip, size_t clipLength, char* out) {
+  size_t end = clipLength;  // then one past the last hexadecimal digit
   while (end > 0 && !isHexDigit(clip[end - 1])) --end;
   size_t start = end;
   while (start > 0 && end - start < HEX_PASTE_DIGITS && isHexDigit(clip[start - 1])) --start;
   copyWithoutLeadingZeros(clip + start, static_cast<unsigned>(end - start), out);
 }
 
-void leadingRunPasteText(const char* clip, unsigned radix, unsigned maxDigits, char* out) {
+void leadingRunPasteText(const char* clip, size_t clipLength, unsigned radix, unsigned maxDigits, char* out) {
   if (maxDigits > LEADING_RUN_MAX_DIGITS) maxDigits = LEADING_RUN_MAX_DIGITS;
-  const bool negative = *clip == '-';
+  const bool negative = clipLength > 0 && *clip == '-';
   const char* digits = negative ? clip + 1 : clip;
+  const size_t digitsLength = negative ? clipLength - 1 : clipLength;
   unsigned count = 0;
-  while (count < maxDigits && isDigitBelow(digits[count], radix)) ++count;
+  while (count < maxDigits && count < digitsLength && isDigitBelow(digits[count], radix)) ++count;
   if (negative) {
     // A leading minus keeps the digits exactly as they stand, zeros included.
     out[0] = '-';
@@ -79,9 +78,10 @@ void leadingRunPasteText(const char* clip, unsigned radix, unsigned maxDigits, c
   }
 }
 
-void binPasteText(const char* clip, char* out) {
+void binPasteText(const char* clip, size_t clipLength, char* out) {
   unsigned length = 0;
-  while (length < BIN_PASTE_CHARS && (clip[length] == '0' || clip[length] == '1' || clip[length] == ' ')) {
+  while (length < BIN_PASTE_CHARS && length < clipLength &&
+         (clip[length] == '0' || clip[length] == '1' || clip[length] == ' ')) {
     out[length] = clip[length];
     ++length;
   }

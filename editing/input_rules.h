@@ -1,8 +1,11 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 // What the filtered field edits accept: the verdict on one typed character, and the texts that a
 // paste turns the clipboard text into. Pure rules; the edit procedures apply them to the controls.
+// A clipboard text is given as its bytes and their count, without a terminating zero: the rules
+// read no byte at or beyond clip + clipLength.
 
 enum class FilteredEdit { Hex, Dec, Rdx, Bin };
 
@@ -29,16 +32,16 @@ bool minusAllowed(uint32_t selStart, uint32_t selEnd, bool textBeginsWithMinus);
 //   "0x1A2B" -> "1A2B", "DEADBEEF12" -> "ADBEEF12", "0000" -> "0", "x12" -> "12",
 //   "value: 1F;" -> "1F", "xyz" -> "", "hello" -> "e" (the edit shows its text in upper case).
 constexpr unsigned HEX_PASTE_SIZE = 9;
-void hexPasteText(const char* clip, char* out);
+void hexPasteText(const char* clip, size_t clipLength, char* out);
 
 // Leading-run paste of DEC (radix 10, 10 digits) and RDX (its radix, 23 digits): a leading '-' is
 // kept, then the digits below the radix up to maxDigits; leading zeros are removed only when the
 // result does not begin with '-'.
 //   ("-0042x", 10, 10) -> "-0042", ("0042", 10, 10) -> "42", (" 5", 10, 10) -> "".
 constexpr unsigned LEADING_RUN_PASTE_SIZE = 25;
-void leadingRunPasteText(const char* clip, unsigned radix, unsigned maxDigits, char* out);
+void leadingRunPasteText(const char* clip, size_t clipLength, unsigned radix, unsigned maxDigits, char* out);
 
 // BIN paste: the leading run of '0', '1' and spaces, at most 46 characters.
 //   "1010 1111 2" -> "1010 1111 ", "2" -> "".
 constexpr unsigned BIN_PASTE_SIZE = 47;
-void binPasteText(const char* clip, char* out);
+void binPasteText(const char* clip, size_t clipLength, char* out);

@@ -1,4 +1,5 @@
 #include "editing/txt_input.h"
+#include <cstring>
 #include "editing/clipboard_text.h"
 #include "value/byte_text.h"
 #include "value/dialog_state.h"
@@ -17,8 +18,11 @@ void txtPaste(HWND edit) {
   if (activeField != FieldKind::Txt || isEditReadOnly(edit)) return;
   ClipboardText clipboard;
   if (!clipboard.text()) return;
+  // The first four bytes of the clipboard text, never more than it holds.
   char text[TXT_READ_LIMIT + 1];
-  lstrcpynA(text, clipboard.text(), sizeof text);
+  const size_t taken = clipboard.length() < TXT_READ_LIMIT ? clipboard.length() : TXT_READ_LIMIT;
+  std::memcpy(text, clipboard.text(), taken);
+  text[taken] = '\0';
   SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
   clipboard.close();
   placeCaretAtEnd(IDC_TXT_EDIT);

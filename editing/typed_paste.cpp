@@ -5,7 +5,7 @@ constexpr int CHAR_COUNT = 256;
 }
 
 uint32_t typedPasteInsert(FilteredEdit edit, unsigned radix, const EditState& state, const char* clip,
-                          char* out) {
+                          size_t clipLength, char* out) {
   uint32_t inserted = 0;
   uint32_t selStart = state.selStart, selEnd = state.selEnd;
   uint32_t length = state.length;
@@ -15,7 +15,7 @@ uint32_t typedPasteInsert(FilteredEdit edit, unsigned radix, const EditState& st
   for (int c = 0; c < CHAR_COUNT; ++c)
     // Control characters in the clipboard text are not keystrokes here.
     verdicts[c] = c < ' ' ? CharVerdict::Swallow : charVerdict(edit, static_cast<unsigned char>(c), radix);
-  for (; *clip != '\0'; ++clip) {
+  for (const char* clipEnd = clip + clipLength; clip != clipEnd; ++clip) {
     auto c = static_cast<unsigned char>(*clip);
     CharVerdict verdict = verdicts[c];
     if (verdict == CharVerdict::Swallow) continue;

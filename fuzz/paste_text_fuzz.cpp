@@ -1,16 +1,19 @@
 // The three paste texts on any clipboard text: each fits its buffer, terminated, and holds only
-// what its edit accepts, taken from the clipboard text in order.
+// what its edit accepts, taken from the clipboard text in order. The rules get the text as a
+// clipboard block may hold it, in memory of exactly its size without a terminating zero, so that
+// AddressSanitizer reports any read past its end.
 #include <cstring>
+#include <memory>
 
 #include "editing/input_rules.h"
 #include "fuzz_support.h"
 #include "value/hex_text.h"
 
 namespace {
-void checkHexPaste(const std::string& clip) {
+void checkHexPaste(const std::string& clip, const char* block) {
   char out[HEX_PASTE_SIZE + 8];
   std::memset(out, '#', sizeof out);
-  hexPasteText(clip.c_str(), out);
+  hexPasteText(block, clip.size(), out);
   const size_t length = std::strlen(out);
   require(length <= 8, "HEX paste holds at most 8 digits", clip);
   for (size_t i = 0; i < length; ++i) require(hexDigitValue(out[i]) >= 0, "HEX paste holds digits only", clip);
@@ -27,10 +30,10 @@ void checkHexPaste(const std::string& clip) {
   }
 }
 
-void checkLeadingRunPaste(const std::string& clip, unsigned radix, unsigned maxDigits) {
+void checkLeadingRunPaste(const std::string& clip, const char* block, unsigned radix, unsigned maxDigits) {
   char out[LEADING_RUN_PASTE_SIZE + 8];
   std::memset(out, '#', sizeof out);
-  leadingRunPasteText(clip.c_str(), radix, maxDigits, out);
+  leadingRunPasteText(block, clip.size(), radix, maxDigits, out);
   const size_t length = std::strlen(out);
   require(length <= maxDigits + 1 && length < LEADING_RUN_PASTE_SIZE, "leading-run paste fits its limit", clip);
   const bool negative = out[0] == '-';
@@ -41,10 +44,10 @@ void checkLeadingRunPaste(const std::string& clip, unsigned radix, unsigned maxD
   else require(length <= 1 || out[0] != '0', "without a minus the leading zeros are gone", clip);
 }
 
-void checkBinPaste(const std::string& clip) {
+void checkBinPaste(const std::string& clip, const char* block) {
   char out[BIN_PASTE_SIZE + 8];
   std::memset(out, '#', sizeof out);
-  binPasteText(clip.c_str(), out);
+  binPasteText(block, clip.size(), out);
   const size_t length = std::strlen(out);
   require(length <= 46, "BIN paste holds at most 46 characters", clip);
   require(clip.compare(0, length, out) == 0, "BIN paste is a prefix of the clipboard text", clip);
@@ -55,9 +58,11 @@ void checkBinPaste(const std::string& clip) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string clip = fuzzText(data, size);
-  checkHexPaste(clip);
-  checkLeadingRunPaste(clip, 10, 10);
-  for (unsigned radix = 3; radix <= 9; ++radix) checkLeadingRunPaste(clip, radix, 23);
-  checkBinPaste(clip);
+  const std::unique_ptr<char[]> block(new char[clip.size()]);
+  std::memcpy(block.get(), clip.data(), clip.size());
+  checkHexPaste(clip, block.get());
+  checkLeadingRunPaste(clip, block.get(), 10, 10);
+  for (unsigned radix = 3; radix <= 9; ++radix) checkLeadingRunPaste(clip, block.get(), radix, 23);
+  checkBinPaste(clip, block.get());
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -70,7 +71,7 @@ TEST(InputRules, HexPasteKeepsTheLastRunOfDigits) {
   };
   for (const auto& c : cases) {
     char out[HEX_PASTE_SIZE];
-    hexPasteText(c.clip, out);
+    hexPasteText(c.clip, std::strlen(c.clip), out);
     EXPECT_STREQ(out, c.text) << c.clip;
   }
 }
@@ -98,7 +99,7 @@ TEST(InputRules, LeadingRunPasteOfDecAndRdx) {
   };
   for (const auto& c : cases) {
     char out[LEADING_RUN_PASTE_SIZE];
-    leadingRunPasteText(c.clip, c.radix, c.maxDigits, out);
+    leadingRunPasteText(c.clip, std::strlen(c.clip), c.radix, c.maxDigits, out);
     EXPECT_STREQ(out, c.text) << c.clip << " radix " << c.radix;
   }
 }
@@ -115,7 +116,7 @@ TEST(InputRules, BinPasteTakesTheLeadingRunOfBinaryCharacters) {
   };
   for (const auto& c : cases) {
     char out[BIN_PASTE_SIZE];
-    binPasteText(c.clip, out);
+    binPasteText(c.clip, std::strlen(c.clip), out);
     EXPECT_EQ(std::string(out), c.text) << c.clip;
   }
 }

@@ -10,6 +10,7 @@
 #include "tests/process/numvue_process.h"
 #include "tests/process/settings_text.h"
 #include "tests/process/test_host.h"
+#include "tests/process/topmost_hooks.h"
 
 namespace {
 constexpr int COMPANION_BUTTONS[] = {IDC_GET_OPERAND1, IDC_GET_OPERAND2, IDC_GET_RESULT,
@@ -27,6 +28,20 @@ class CompanionTest : public testing::Test {
     EXPECT_TRUE(numvue_.start(folder_, arguments));
     HWND dialog = numvue_.waitForDialog();
     EXPECT_NE(dialog, nullptr) << "numvue showed no dialog";
+    return dialog;
+  }
+
+  // As startCompanion, with the dialog topmost from its creation, as its template makes it on
+  // Windows (topmost_hooks.h): Wine creates it at the normal z-order, and a companion keeps the
+  // z-order it was created with.
+  HWND startCompanionCreatedTopmost() {
+    EXPECT_TRUE(numvue_.startSuspended(folder_, host_.handleArgument()));
+    TopmostAtCreation hooks(numvue_.threadId());
+    EXPECT_TRUE(hooks.installed());
+    EXPECT_TRUE(numvue_.resume());
+    HWND dialog = numvue_.waitForDialog();
+    EXPECT_NE(dialog, nullptr) << "numvue showed no dialog";
+    EXPECT_TRUE(dialog != nullptr && wasTopmostWhenInitialised(dialog)) << "the hooks did not make the dialog topmost";
     return dialog;
   }
 
@@ -50,27 +65,6 @@ double millisecondsSince(const LARGE_INTEGER& start) {
   return 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-INT_PTR CALLBACK probeDialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
-
-// Whether this platform creates a DS_SYSMODAL dialog topmost, as Windows does (Wine 8 does not).
-// A companion instance keeps the z-order that its template gives it.
-bool templateMakesTopmost() {
-  static const bool topmost = [] {
-    struct {
-      DLGTEMPLATE header;
-      WORD menu, windowClass, caption;
-    } dialogTemplate{};
-    dialogTemplate.header.style = DS_SYSMODAL | WS_POPUP | WS_CAPTION;
-    dialogTemplate.header.cx = dialogTemplate.header.cy = 50;
-    HWND probe = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &dialogTemplate.header, nullptr,
-                                            probeDialogProc, 0);
-    const bool made = isTopmost(probe);
-    DestroyWindow(probe);
-    return made;
-  }();
-  return topmost;
-}
-
 LARGE_INTEGER now() {
   LARGE_INTEGER counter;
   QueryPerformanceCounter(&counter);
@@ -92,12 +86,12 @@ TEST_P(HostOptionsTest, AreCopiedAndTheWindowIsTopmostEitherWay) {
   host_.setChecked(TestHost::SIGNED, options.hostSigned);
   host_.setChecked(TestHost::ALWAYS_ON_TOP, options.hostAlwaysOnTop);
   host_.setChecked(TestHost::SPLIT_BINARY, options.hostSplitBinary);
-  HWND dialog = startCompanion();
+  HWND dialog = startCompanionCreatedTopmost();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(isChecked(dialog, IDC_SIGNED), options.hostSigned);
   EXPECT_EQ(isChecked(dialog, IDC_ALWAYS_ON_TOP), options.hostAlwaysOnTop);
   EXPECT_EQ(isChecked(dialog, IDC_SPLIT_BINARY), options.hostSplitBinary);
-  EXPECT_EQ(isTopmost(dialog), templateMakesTopmost()) << "a companion keeps the z-order it was created with, whatever its box says";
+  EXPECT_TRUE(isTopmost(dialog)) << "a companion keeps the z-order it was created with, whatever its box says";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,9 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CompanionTest, TheBoxSetsTheZOrderOnlyWhenClicked) {
   host_.setChecked(TestHost::ALWAYS_ON_TOP, false);
-  HWND dialog = startCompanion();
+  HWND dialog = startCompanionCreatedTopmost();
   ASSERT_NE(dialog, nullptr);
-  ASSERT_EQ(isTopmost(dialog), templateMakesTopmost());
+  ASSERT_TRUE(isTopmost(dialog));
   click(IDC_ALWAYS_ON_TOP);
   EXPECT_TRUE(isTopmost(dialog));
   click(IDC_ALWAYS_ON_TOP);

@@ -188,6 +188,7 @@ RECT windowRect(HWND window) {
 }
 
 NumvueProcess::~NumvueProcess() {
+  if (suspendedThread_ != nullptr) CloseHandle(suspendedThread_);
   if (process_ == nullptr) return;
   if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) {
     TerminateProcess(process_, 1);
@@ -210,6 +211,24 @@ bool NumvueProcess::start(const std::string& folder, const std::string& argument
 }
 
 bool NumvueProcess::startWithCommandLine(const std::string& folder, const std::string& commandLine) {
+  return launch(folder, commandLine, 0);
+}
+
+bool NumvueProcess::startSuspended(const std::string& folder, const std::string& arguments) {
+  std::string commandLine = quotedExe(folder);
+  if (!arguments.empty()) commandLine += " " + arguments;
+  return launch(folder, commandLine, CREATE_SUSPENDED);
+}
+
+bool NumvueProcess::resume() {
+  if (suspendedThread_ == nullptr) return false;
+  const bool resumed = ResumeThread(suspendedThread_) != static_cast<DWORD>(-1);
+  CloseHandle(suspendedThread_);
+  suspendedThread_ = nullptr;
+  return resumed;
+}
+
+bool NumvueProcess::launch(const std::string& folder, const std::string& commandLine, DWORD creationFlags) {
   if (process_ != nullptr) return false;  // one run per object
   std::vector<char> writable(commandLine.begin(), commandLine.end());
   writable.push_back('\0');
@@ -222,13 +241,15 @@ bool NumvueProcess::startWithCommandLine(const std::string& folder, const std::s
   bool started = false;
   for (int attempt = 0; attempt < 3 && !started; ++attempt) {
     if (attempt > 0) Sleep(200);
-    started = CreateProcessA(exe.c_str(), writable.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                             &startup, &created) != FALSE;
+    started = CreateProcessA(exe.c_str(), writable.data(), nullptr, nullptr, FALSE, creationFlags, nullptr,
+                             folder.c_str(), &startup, &created) != FALSE;
   }
   if (!started) return false;
-  CloseHandle(created.hThread);
+  if (creationFlags & CREATE_SUSPENDED) suspendedThread_ = created.hThread;
+  else CloseHandle(created.hThread);
   process_ = created.hProcess;
   id_ = created.dwProcessId;
+  threadId_ = created.dwThreadId;
   return true;
 }
 

@@ -68,6 +68,11 @@ class NumvueProcess {
   bool start(const std::string& folder, const std::string& arguments = "");
   // Starts it with exactly this command line; the program is still folder\numvue.exe.
   bool startWithCommandLine(const std::string& folder, const std::string& commandLine);
+  // As start, but numvue.exe's thread is held before it runs anything until resume(), so that a
+  // test can hook that thread first (threadId()).
+  bool startSuspended(const std::string& folder, const std::string& arguments = "");
+  DWORD threadId() const { return threadId_; }
+  bool resume();
   // The quoted path that start() puts first on the command line.
   static std::string quotedExe(const std::string& folder);
 
@@ -84,7 +89,10 @@ class NumvueProcess {
   HWND dialog() const { return dialog_; }  // as found by the last waitForDialog
 
  private:
+  bool launch(const std::string& folder, const std::string& commandLine, DWORD creationFlags);
+
   HANDLE process_ = nullptr;
-  DWORD id_ = 0;
+  HANDLE suspendedThread_ = nullptr;
+  DWORD id_ = 0, threadId_ = 0;
   HWND dialog_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "tests/process/desktop_geometry.h"
 #include "tests/process/numvue_process.h"
 #include "tests/process/settings_text.h"
+#include "tests/process/topmost_hooks.h"
 
 namespace {
 constexpr uint32_t ALL_BITS = 0xFFFFFFFFu;
@@ -24,6 +25,20 @@ class SettingsTest : public testing::Test {
   }
   HWND startWith(const std::vector<Option>& options) { return startWith(&options); }
 
+  // As startWith, with the dialog topmost from its creation, as its template makes it on Windows
+  // (topmost_hooks.h): so that a test of the z-order the start-up settles can fail under Wine too.
+  HWND startCreatedTopmost(const std::vector<Option>* options) {
+    if (options != nullptr) writeFile(settingsFile(folder_), optionsFile(*options));
+    EXPECT_TRUE(numvue_.startSuspended(folder_));
+    TopmostAtCreation hooks(numvue_.threadId());
+    EXPECT_TRUE(hooks.installed());
+    EXPECT_TRUE(numvue_.resume());
+    HWND dialog = numvue_.waitForDialog();
+    EXPECT_NE(dialog, nullptr) << "numvue showed no dialog";
+    EXPECT_TRUE(dialog != nullptr && wasTopmostWhenInitialised(dialog)) << "the hooks did not make the dialog topmost";
+    return dialog;
+  }
+
   std::string folder_;
   NumvueProcess numvue_;
 };
@@ -35,7 +50,7 @@ bool isDigits(const std::string& text) {
 TEST_F(SettingsTest, WithoutASettingsFileEverythingHasItsDefault) {
   const POINT centre = screenCentre();
   SetCursorPos(centre.x, centre.y);
-  HWND dialog = startWith(nullptr);
+  HWND dialog = startCreatedTopmost(nullptr);
   ASSERT_NE(dialog, nullptr);
 
   EXPECT_EQ(controlText(dialog, IDC_RADIX_EDIT), "3");
@@ -192,7 +207,8 @@ class StoredConfigTest : public SettingsTest, public testing::WithParamInterface
 
 TEST_P(StoredConfigTest, SetsTheBoxesAndTheZOrder) {
   const ConfigCase& config = GetParam();
-  HWND dialog = startWith({{"config", config.stored}});
+  const std::vector<Option> options{{"config", config.stored}};
+  HWND dialog = startCreatedTopmost(&options);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(isChecked(dialog, IDC_SIGNED), config.signedInteger);
   EXPECT_EQ(isChecked(dialog, IDC_SPLIT_BINARY), config.splitBinary);

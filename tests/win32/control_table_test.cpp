@@ -287,7 +287,8 @@ TEST_F(ControlTableTest, DialogWindowStyleCaptionAndClientSize) {
       << std::hex << style;
   EXPECT_TRUE(exStyle & WS_EX_DLGMODALFRAME) << std::hex << exStyle;
   // DS_SYSMODAL creates the window topmost; the standalone start-up settles it as Always On Top
-  // says, and that is off without a settings file.
+  // says, and that is off without a settings file. Wine does not create it topmost, so this alone
+  // cannot fail here: topmost_at_creation_test.cpp makes the window topmost at creation first.
   EXPECT_FALSE(exStyle & WS_EX_TOPMOST) << std::hex << exStyle;
 
   char caption[64] = "";

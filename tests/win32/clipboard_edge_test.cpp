@@ -1,0 +1,237 @@
+// Pastes against clipboards that another program may leave: empty, holding no text format, held
+// open by another window (of another thread, of another process), a CF_TEXT block without a zero
+// byte, and such a block of more than 1 MB. For every filtered edit and every way to paste:
+//  - where nothing can be read, nothing changes: not the edit's text or selection, not the value,
+//    not the focus;
+//  - a block without a zero byte gives exactly what the same text with its zero byte gives, and
+//    nothing beyond the block is read: a short block is followed in memory by bytes that would
+//    change the result, a huge one ends where committed memory ends, so reading past it faults
+//    (text_blocks.h); such blocks reach the paste as Windows hands them over (clipboard_stand_in.h);
+//  - no paste takes much longer than one HEX keystroke. Every paste is timed; the median of each
+//    edge is printed as a figure beside the keystroke's median and bounded generously, so that a
+//    loaded machine does not fail the test.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+#include "tests/win32/clipboard_stand_in.h"
+#include "tests/win32/clipboard_states.h"
+#include "tests/win32/edit_input_fixture.h"
+#include "tests/win32/text_blocks.h"
+
+namespace {
+constexpr PasteWay ALL_WAYS[] = {PasteWay::Message, PasteWay::CtrlV, PasteWay::MiddleButton};
+constexpr size_t HUGE_SIZE = 1 << 20;
+constexpr char OVERRUN_FILLER = '1';   // a digit of every field, so that reading it changes the result
+constexpr char READABLE_TEXT[] = "1010";  // what the clipboard holds while another window holds it open
+constexpr int KEYSTROKE_SAMPLES = 50;
+// The median paste of an edge against the median keystroke. Pastes that find nothing cost about a
+// keystroke, the 1 MB pastes a few (figures in the report); this only catches a paste gone slow.
+constexpr double KEYSTROKES_BOUND = 20;
+
+enum class Edge { Empty, NoTextFormat, HeldByThread, HeldByProcess, NoZeroByte, HugeNoZeroByte };
+
+const char* nameOf(Edge edge) {
+  switch (edge) {
+    case Edge::Empty: return "EmptyClipboard";
+    case Edge::NoTextFormat: return "NoTextFormat";
+    case Edge::HeldByThread: return "HeldOpenByAnotherThread";
+    case Edge::HeldByProcess: return "HeldOpenByAnotherProcess";
+    case Edge::NoZeroByte: return "TextWithoutZeroByte";
+    case Edge::HugeNoZeroByte: return "HugeTextWithoutZeroByte";
+  }
+  return "?";
+}
+
+// Each filtered edit, active and writable with `value`, its whole text selected before each paste.
+struct EditRow {
+  FieldKind field;
+  uint32_t value;
+  std::string shortText, shortResult;  // a block without a zero byte, and what every paste makes of it
+  // A block of more than 1 MB that each paste reads in full or stops early in: head, then tail.
+  std::string hugeHead;
+  char hugeTail;
+  std::string hugeResult;
+};
+
+const EditRow EDITS[] = {
+    // HEX walks the whole text back from its end to its only digit.
+    {FieldKind::Hex, 0x77, "1A2B", "1A2B", "1", 'z', "1"},
+    // DEC and RDX typed pastes judge every character; none after the minus is taken.
+    {FieldKind::Dec, 55, "-12", "-12", "-", 'x', "-"},
+    {FieldKind::Rdx, 5, "-21", "-21", "-", '9', "-"},  // radix 3: 9 is no digit
+    {FieldKind::Bin, 5, "101", "101", "", ' ', std::string(46, ' ')},
+    {FieldKind::Txt, 0x41424344, "AB", "AB", "", 'Q', "QQQQ"},
+};
+
+// What a paste may change.
+struct PasteOutcome {
+  std::string text;
+  Selection selection;
+  uint32_t value;
+  HWND focus;
+  bool operator==(const PasteOutcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const PasteOutcome& state) {
+  return out << "\"" << state.text.substr(0, 60) << "\" " << state.selection << " value " << std::hex << state.value
+             << std::dec << " focus " << state.focus;
+}
+
+double median(std::vector<double> samples) {
+  std::sort(samples.begin(), samples.end());
+  return samples.empty() ? 0 : samples[samples.size() / 2];
+}
+
+double microsecondsBetween(const LARGE_INTEGER& start, const LARGE_INTEGER& stop) {
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  return static_cast<double>(stop.QuadPart - start.QuadPart) * 1e6 / static_cast<double>(frequency.QuadPart);
+}
+
+class ClipboardEdgeTest : public EditInputTest, public testing::WithParamInterface<Edge> {
+ protected:
+  void TearDown() override {
+    emptyClipboard();
+    EditInputTest::TearDown();
+  }
+
+  // The edit active, its text selected, the focus elsewhere, and nothing left to handle.
+  void prepare(const EditRow& row) const {
+    activate(row.field, row.value);
+    const int edit = controlsOf(row.field).edit;
+    ASSERT_FALSE(readOnly(edit));
+    selectRange(item(edit), 0, static_cast<DWORD>(text(edit).size()));
+    SetFocus(item(IDC_CLEAR));
+    pump();
+  }
+
+  PasteOutcome state(const EditRow& row) const {
+    const int edit = controlsOf(row.field).edit;
+    return {text(edit), selectionOf(item(edit)), bits(), GetFocus()};
+  }
+
+  // Pastes one way and records how long the paste took.
+  void timedPaste(const EditRow& row, PasteWay way) {
+    LARGE_INTEGER start, stop;
+    QueryPerformanceCounter(&start);
+    paste(controlsOf(row.field).edit, way);
+    QueryPerformanceCounter(&stop);
+    pasteTimes_.push_back(microsecondsBetween(start, stop));
+  }
+
+  double keystrokeMedian() const {
+    activate(FieldKind::Hex, 0);
+    std::vector<double> samples;
+    for (int i = 0; i < KEYSTROKE_SAMPLES; ++i) {
+      startWith(IDC_HEX_EDIT, "1234567");
+      pump();
+      LARGE_INTEGER start, stop;
+      QueryPerformanceCounter(&start);
+      typeChar(IDC_HEX_EDIT, 'F');
+      QueryPerformanceCounter(&stop);
+      samples.push_back(microsecondsBetween(start, stop));
+    }
+    EXPECT_EQ(bits(), 0x1234567Fu) << "the keystroke ran the chain";
+    return median(samples);
+  }
+
+  void reportTimes(double keystroke) const {
+    const double pasteMedian = median(pasteTimes_);
+    const double slowest = *std::max_element(pasteTimes_.begin(), pasteTimes_.end());
+    std::printf("[ figure ] clipboard %s: paste median %.0f us, slowest %.0f us over %zu pastes; hex keystroke median "
+                "%.0f us (%.1f x)\n",
+                nameOf(GetParam()), pasteMedian, slowest, pasteTimes_.size(), keystroke, pasteMedian / keystroke);
+    std::fflush(stdout);
+    EXPECT_LT(pasteMedian, KEYSTROKES_BOUND * keystroke);
+  }
+
+  // Where nothing can be read: every edit, every way, nothing changes.
+  void expectNothingChanges() {
+    for (const EditRow& row : EDITS)
+      for (PasteWay way : ALL_WAYS) {
+        SCOPED_TRACE(std::string(controlsOf(row.field).name) + " " + nameOf(way));
+        prepare(row);
+        const PasteOutcome before = state(row);
+        timedPaste(row, way);
+        EXPECT_EQ(state(row), before);
+      }
+  }
+
+  // A block without a zero byte: every edit, every way, the same as that text with its zero byte.
+  void expectBlockReadToItsEnd(bool huge) {
+    for (const EditRow& row : EDITS) {
+      const TextBlock block = huge ? TextBlock::atEndOfMemory(HUGE_SIZE, row.hugeHead, row.hugeTail)
+                                   : TextBlock::followedBy(row.shortText, OVERRUN_FILLER);
+      ASSERT_EQ(block.flaw(), "") << "the test cannot make an overrun visible";
+      const std::string blockText = block.text();
+      const std::string& result = huge ? row.hugeResult : row.shortResult;
+      for (PasteWay way : ALL_WAYS) {
+        SCOPED_TRACE(std::string(controlsOf(row.field).name) + " " + nameOf(way) + ", block of " +
+                     std::to_string(blockText.size()) + " bytes");
+        // The reference: the same text, zero-terminated, through the real clipboard.
+        prepare(row);
+        putClipboardText(blockText);
+        paste(controlsOf(row.field).edit, way);
+        const PasteOutcome reference = state(row);
+        ASSERT_EQ(reference.text, result) << "the table";
+
+        prepare(row);
+        putClipboardText(READABLE_TEXT);  // the text the platform's own reader would find
+        WindowsClipboardBlock::resetCount();
+        {
+          WindowsClipboardBlock asOnWindows(block.handle());
+          ASSERT_TRUE(asOnWindows.installed());
+          timedPaste(row, way);
+        }
+        EXPECT_EQ(WindowsClipboardBlock::handedOut(), 1) << "the paste read the block";
+        const PasteOutcome after = state(row);
+        EXPECT_EQ(after.text, reference.text);
+        EXPECT_EQ(after.value, reference.value);
+        EXPECT_EQ(after.selection, reference.selection);
+        EXPECT_EQ(block.text(), blockText) << "the paste altered the block";
+      }
+    }
+  }
+
+  std::vector<double> pasteTimes_;
+};
+
+TEST_P(ClipboardEdgeTest, EveryPasteReadsOnlyWhatTheClipboardHolds) {
+  const double keystroke = keystrokeMedian();
+  switch (GetParam()) {
+    case Edge::Empty:
+      emptyClipboard();
+      ASSERT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
+      expectNothingChanges();
+      break;
+    case Edge::NoTextFormat:
+      putOnlyPrivateFormat(READABLE_TEXT);
+      ASSERT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
+      expectNothingChanges();
+      break;
+    case Edge::HeldByThread: {
+      putClipboardText(READABLE_TEXT);
+      ClipboardHeldByThread holder;
+      ASSERT_TRUE(holder.holding());
+      expectNothingChanges();
+      break;
+    }
+    case Edge::HeldByProcess: {
+      putClipboardText(READABLE_TEXT);
+      ClipboardHeldByProcess holder;
+      ASSERT_TRUE(holder.holding()) << "clipboard_holder.exe did not open the clipboard";
+      expectNothingChanges();
+      break;
+    }
+    case Edge::NoZeroByte: expectBlockReadToItsEnd(false); break;
+    case Edge::HugeNoZeroByte: expectBlockReadToItsEnd(true); break;
+  }
+  if (!pasteTimes_.empty()) reportTimes(keystroke);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, ClipboardEdgeTest,
+                         testing::Values(Edge::Empty, Edge::NoTextFormat, Edge::HeldByThread, Edge::HeldByProcess,
+                                         Edge::NoZeroByte, Edge::HugeNoZeroByte),
+                         [](const testing::TestParamInfo<Edge>& edge) { return std::string(nameOf(edge.param)); });
+}  // namespace
