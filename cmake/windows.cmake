@@ -86,6 +86,20 @@ add_executable(minimal_dialog WIN32 bench/win32/minimal_dialog.cpp bench/win32/m
 target_compile_options(minimal_dialog PRIVATE ${NUMVUE_PRODUCT_FLAGS})
 target_link_options(minimal_dialog PRIVATE ${NUMVUE_PRODUCT_LINK})
 
-# Start-up time of numvue.exe against the minimal dialog (run by hand; see the README).
+# Start-up time of numvue.exe against the minimal dialog and the template dialog (run by hand; see the README).
 add_executable(startup_bench bench/win32/startup_bench.cpp)
+target_include_directories(startup_bench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_options(startup_bench PRIVATE ${NUMVUE_TEST_LINK})
+
+# The platform's own cost: Numvue's template under a dialog procedure that does nothing.
+add_executable(template_dialog WIN32 bench/win32/template_dialog.cpp ${NUMVUE_RESOURCES})
+target_include_directories(template_dialog PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(template_dialog PRIVATE comctl32)
+target_compile_options(template_dialog PRIVATE ${NUMVUE_PRODUCT_FLAGS})
+target_link_options(template_dialog PRIVATE ${NUMVUE_PRODUCT_LINK})
+
+# One HEX keystroke sent from another process into numvue.exe against the same keystroke into
+# the template dialog's plain edit (run by hand; see the README).
+add_executable(keystroke_bench bench/win32/keystroke_bench.cpp)
+target_include_directories(keystroke_bench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_options(keystroke_bench PRIVATE ${NUMVUE_TEST_LINK})
