@@ -16,7 +16,7 @@ constexpr int FLT_READ_SIZE = 45;  // a text is judged by its first 44 character
 void formatFlt(uint32_t value) {
   if (const char* word = floatClassName(value)) {
     // Special patterns are named, not printed, and cannot be typed over.
-    SetWindowTextA(dialogItem(IDC_FLT_EDIT), word);
+    setFieldText(IDC_FLT_EDIT, word);
     setEditReadOnly(IDC_FLT_EDIT, true);
     fltEditable = 0;
     return;
