@@ -10,7 +10,7 @@
 #include "value/refresh.h"
 
 namespace {
-constexpr UINT SHOW_DELAY_MS = 1, WATCHDOG_PERIOD_MS = 10;
+constexpr UINT SHOW_DELAY_MS = 1, WATCHDOG_PERIOD_MS = 10, FINISH_SETUP_DELAY_MS = 1;
 constexpr WPARAM SC_DRAG_MOVE = SC_MOVE | HTCAPTION;  // the move loop of a drag on the caption
 
 // Saves the settings and ends the dialog: Close, Escape, the window's close command, the watchdog.
@@ -47,6 +47,7 @@ void initialiseDialog(HWND dialog) {
     EndDialog(dialog, 0);
     return;
   }
+  if (hostWindow) setUpCompanionButtons();  // shown with the window
   fullRefresh(value);
   SetTimer(dialog, IDT_SHOW, SHOW_DELAY_MS, nullptr);
   SetTimer(dialog, IDT_HOST_WATCHDOG, WATCHDOG_PERIOD_MS, nullptr);
@@ -57,6 +58,12 @@ void onTimer(WPARAM timer) {
     ShowWindow(dialogWindow, SW_SHOW);
     SetFocus(dialogItem(IDC_HEX_EDIT));
     KillTimer(dialogWindow, IDT_SHOW);
+    // A timer tick comes after the first paint: what the standalone window does not show waits
+    // until then.
+    if (!hostWindow) SetTimer(dialogWindow, IDT_FINISH_SETUP, FINISH_SETUP_DELAY_MS, nullptr);
+  } else if (timer == IDT_FINISH_SETUP) {
+    KillTimer(dialogWindow, IDT_FINISH_SETUP);
+    setUpCompanionButtons();
   } else if (hostWindow && !IsWindow(hostWindow)) {
     closeDialog();
   }

@@ -103,3 +103,9 @@ target_link_options(template_dialog PRIVATE ${NUMVUE_PRODUCT_LINK})
 add_executable(keystroke_bench bench/win32/keystroke_bench.cpp)
 target_include_directories(keystroke_bench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_options(keystroke_bench PRIVATE ${NUMVUE_TEST_LINK})
+
+# Each step of the dialog's initialisation, timed in process (run by hand; see the README).
+add_executable(init_steps_bench bench/win32/init_steps_bench.cpp ${NUMVUE_RESOURCES})
+target_include_directories(init_steps_bench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(init_steps_bench PRIVATE numvue_win32)
+target_link_options(init_steps_bench PRIVATE ${NUMVUE_TEST_LINK})
