@@ -34,7 +34,7 @@ void initialiseDialog(HWND dialog) {
   loadSettings();
 
   activeField = FieldKind::Hex;
-  setChecked(IDC_HEX_RADIO, BST_CHECKED);
+  checkFirstRadio(IDC_HEX_RADIO);
 
   hostWindow = nullptr;
   const ArgumentList& arguments = splitCommandLine();
@@ -69,6 +69,20 @@ void onTimer(WPARAM timer) {
   }
 }
 }  // namespace
+
+// Wine's button control answers the check of an automatic radio button by walking its group to
+// uncheck the others, and with no WS_GROUP in the template the group is the whole dialog: some 220
+// lookups in the window server, the costliest step of the initialisation. There is nothing to uncheck here, so the button takes
+// its check as a plain radio button and gets its own type back; its style and state end as the
+// automatic check would leave them (Wine also gives a checked radio WS_TABSTOP).
+void checkFirstRadio(int radioId) {
+  HWND radio = dialogItem(radioId);
+  const LONG automatic = GetWindowLongA(radio, GWL_STYLE);
+  SetWindowLongA(radio, GWL_STYLE, (automatic & ~BS_TYPEMASK) | BS_RADIOBUTTON);
+  SendMessageA(radio, BM_SETCHECK, BST_CHECKED, 0);
+  const LONG checkedStyle = GetWindowLongA(radio, GWL_STYLE);
+  SetWindowLongA(radio, GWL_STYLE, (checkedStyle & ~BS_TYPEMASK) | (automatic & BS_TYPEMASK));
+}
 
 INT_PTR CALLBACK mainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {

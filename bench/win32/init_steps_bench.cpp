@@ -72,7 +72,7 @@ void runOnce(double* ms) {
   loadSettings();
   lap();
   activeField = FieldKind::Hex;
-  setChecked(IDC_HEX_RADIO, BST_CHECKED);
+  checkFirstRadio(IDC_HEX_RADIO);
   lap();
   hostWindow = nullptr;
   splitCommandLine();
