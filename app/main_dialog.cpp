@@ -6,7 +6,6 @@
 #include "editing/edit_filters.h"
 #include "value/dialog_state.h"
 #include "value/label_colors.h"
-#include "value/rdx_field.h"
 #include "value/refresh.h"
 
 namespace {
@@ -29,7 +28,8 @@ void initialiseDialog(HWND dialog) {
   SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(LoadIconA(instanceHandle, MAKEINTRESOURCEA(IDI_APP))));
   setUpButtons();
   installEditFilters();
-  setRadixSpin(DEFAULT_RADIX);
+  // The radix spinner gets its range and position from loadSettings, which sets them whatever the
+  // settings file holds.
   setButtonImages();
   loadSettings();
 

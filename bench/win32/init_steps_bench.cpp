@@ -25,7 +25,7 @@ namespace {
 constexpr const char* STEPS[] = {
     "create the template (dialog manager)", "read DPI, create the operation font", "hide",
     "background brush", "focus to the dialog", "big icon", "button set-up (focus cues, font, images)",
-    "edit filters", "radix spin", "bottom-row button images", "loadSettings (radix, memo, place)",
+    "edit filters", "radix spin (in loadSettings now)", "bottom-row button images", "loadSettings (radix, memo, place)",
     "HEX active", "command line, standalone start", "fullRefresh", "two timers",
     "wait for the first timer tick", "show, focus to HEX", "first paint",
     "companion buttons (standalone: after the paint)"};
@@ -65,8 +65,7 @@ void runOnce(double* ms) {
   lap();
   installEditFilters();
   lap();
-  setRadixSpin(DEFAULT_RADIX);
-  lap();
+  lap();  // the radix spinner: set up by loadSettings
   setButtonImages();
   lap();
   loadSettings();
