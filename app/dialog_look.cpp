@@ -55,12 +55,21 @@ struct OperationButton {
   int icon;       // 0: text only
 };
 
+// The buttons of every mode; the companion buttons follow separately (setUpCompanionButtons).
 constexpr int FOCUS_CUE_BUTTONS[] = {
-    IDC_HEX_BUTTON, IDC_DEC_BUTTON, IDC_TXT_BUTTON,   IDC_RDX_BUTTON,   IDC_FLT_BUTTON,  IDC_BIN_BUTTON,
-    IDC_ABOUT,      IDCANCEL,       IDC_CLEAR,        IDC_MEMO_STORE,   IDC_MEMO_RECALL,
-    IDC_SHL,        IDC_SHR,        IDC_ROL,          IDC_ROR,          IDC_NOT,         IDC_BSWAP,
-    IDC_BTREV,      IDC_GET_OPERAND1, IDC_GET_OPERAND2, IDC_GET_RESULT, IDC_SET_OPERAND1, IDC_SET_OPERAND2,
-    IDC_COMPANION_CLOSE};
+    IDC_HEX_BUTTON, IDC_DEC_BUTTON, IDC_TXT_BUTTON, IDC_RDX_BUTTON, IDC_FLT_BUTTON, IDC_BIN_BUTTON,
+    IDC_ABOUT,      IDCANCEL,       IDC_CLEAR,      IDC_MEMO_STORE, IDC_MEMO_RECALL,
+    IDC_SHL,        IDC_SHR,        IDC_ROL,        IDC_ROR,        IDC_NOT,        IDC_BSWAP,
+    IDC_BTREV};
+
+struct CompanionButton {
+  int id;
+  int icon;
+};
+
+constexpr CompanionButton COMPANION_BUTTONS[] = {
+    {IDC_GET_OPERAND1, IDI_GET}, {IDC_GET_OPERAND2, IDI_GET}, {IDC_GET_RESULT, IDI_GET},
+    {IDC_SET_OPERAND1, IDI_SET}, {IDC_SET_OPERAND2, IDI_SET}, {IDC_COMPANION_CLOSE, IDI_CLOSE}};
 
 constexpr OperationButton OPERATION_BUTTONS[] = {
     {IDC_SHL, false, IDI_SHIFT}, {IDC_SHR, true, IDI_SHIFT}, {IDC_ROL, false, IDI_SHIFT},
@@ -97,12 +106,13 @@ void setUpButtons() {
 
 void setButtonImages() {
   setImage(IDCANCEL, IDI_CLOSE);
-  setImage(IDC_COMPANION_CLOSE, IDI_CLOSE);
   setImage(IDC_ABOUT, IDI_ABOUT);
   setImage(IDC_CLEAR, IDI_CLEAR);
-  setImage(IDC_GET_OPERAND1, IDI_GET);
-  setImage(IDC_GET_OPERAND2, IDI_GET);
-  setImage(IDC_GET_RESULT, IDI_GET);
-  setImage(IDC_SET_OPERAND1, IDI_SET);
-  setImage(IDC_SET_OPERAND2, IDI_SET);
+}
+
+void setUpCompanionButtons() {
+  for (const CompanionButton& button : COMPANION_BUTTONS) {
+    hideFocusCues(dialogItem(button.id));
+    setImage(button.id, button.icon);
+  }
 }

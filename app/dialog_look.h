@@ -6,5 +6,8 @@ void createOperationFont();
 // Hides focus cues on the label, operation and bottom-row buttons; gives the operation buttons
 // their font, their images and (SHR, ROR) their mirrored layout.
 void setUpButtons();
-// Icons of the bottom-row buttons.
+// Icons of the bottom-row buttons of the standalone dialog.
 void setButtonImages();
+// Focus cues hidden and icons set on the six companion buttons. They are hidden in a standalone
+// dialog, which therefore does this once it has been shown; a companion does it before.
+void setUpCompanionButtons();

@@ -6,11 +6,10 @@
 #include "editing/edit_filters.h"
 #include "value/dialog_state.h"
 #include "value/label_colors.h"
-#include "value/rdx_field.h"
 #include "value/refresh.h"
 
 namespace {
-constexpr UINT SHOW_DELAY_MS = 1, WATCHDOG_PERIOD_MS = 10;
+constexpr UINT SHOW_DELAY_MS = 1, WATCHDOG_PERIOD_MS = 10, FINISH_SETUP_DELAY_MS = 1;
 constexpr WPARAM SC_DRAG_MOVE = SC_MOVE | HTCAPTION;  // the move loop of a drag on the caption
 
 // Saves the settings and ends the dialog: Close, Escape, the window's close command, the watchdog.
@@ -29,12 +28,13 @@ void initialiseDialog(HWND dialog) {
   SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(LoadIconA(instanceHandle, MAKEINTRESOURCEA(IDI_APP))));
   setUpButtons();
   installEditFilters();
-  setRadixSpin(DEFAULT_RADIX);
+  // The radix spinner gets its range and position from loadSettings, which sets them whatever the
+  // settings file holds.
   setButtonImages();
   loadSettings();
 
   activeField = FieldKind::Hex;
-  setChecked(IDC_HEX_RADIO, BST_CHECKED);
+  checkFirstRadio(IDC_HEX_RADIO);
 
   hostWindow = nullptr;
   const ArgumentList& arguments = splitCommandLine();
@@ -47,6 +47,7 @@ void initialiseDialog(HWND dialog) {
     EndDialog(dialog, 0);
     return;
   }
+  if (hostWindow) setUpCompanionButtons();  // shown with the window
   fullRefresh(value);
   SetTimer(dialog, IDT_SHOW, SHOW_DELAY_MS, nullptr);
   SetTimer(dialog, IDT_HOST_WATCHDOG, WATCHDOG_PERIOD_MS, nullptr);
@@ -57,11 +58,31 @@ void onTimer(WPARAM timer) {
     ShowWindow(dialogWindow, SW_SHOW);
     SetFocus(dialogItem(IDC_HEX_EDIT));
     KillTimer(dialogWindow, IDT_SHOW);
+    // A timer tick comes after the first paint: what the standalone window does not show waits
+    // until then.
+    if (!hostWindow) SetTimer(dialogWindow, IDT_FINISH_SETUP, FINISH_SETUP_DELAY_MS, nullptr);
+  } else if (timer == IDT_FINISH_SETUP) {
+    KillTimer(dialogWindow, IDT_FINISH_SETUP);
+    setUpCompanionButtons();
   } else if (hostWindow && !IsWindow(hostWindow)) {
     closeDialog();
   }
 }
 }  // namespace
+
+// Wine's button control answers the check of an automatic radio button by walking its group to
+// uncheck the others, and with no WS_GROUP in the template the group is the whole dialog: some 220
+// lookups in the window server, the costliest step of the initialisation. There is nothing to uncheck here, so the button takes
+// its check as a plain radio button and gets its own type back; its style and state end as the
+// automatic check would leave them (Wine also gives a checked radio WS_TABSTOP).
+void checkFirstRadio(int radioId) {
+  HWND radio = dialogItem(radioId);
+  const LONG automatic = GetWindowLongA(radio, GWL_STYLE);
+  SetWindowLongA(radio, GWL_STYLE, (automatic & ~BS_TYPEMASK) | BS_RADIOBUTTON);
+  SendMessageA(radio, BM_SETCHECK, BST_CHECKED, 0);
+  const LONG checkedStyle = GetWindowLongA(radio, GWL_STYLE);
+  SetWindowLongA(radio, GWL_STYLE, (checkedStyle & ~BS_TYPEMASK) | (automatic & BS_TYPEMASK));
+}
 
 INT_PTR CALLBACK mainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {

@@ -115,8 +115,9 @@ add_executable(minimal_dialog WIN32 bench/win32/minimal_dialog.cpp bench/win32/m
 target_compile_options(minimal_dialog PRIVATE ${NUMVUE_PRODUCT_FLAGS})
 target_link_options(minimal_dialog PRIVATE ${NUMVUE_PRODUCT_LINK})
 
-# Start-up time of numvue.exe against the minimal dialog (run by hand; see the README).
+# Start-up time of numvue.exe against the minimal dialog and the template dialog (run by hand; see the README).
 add_executable(startup_bench bench/win32/startup_bench.cpp)
+target_include_directories(startup_bench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_options(startup_bench PRIVATE ${NUMVUE_TEST_LINK})
 
 # The README's pictures (scripts/screenshots): a driver that clicks and types into the running
@@ -130,3 +131,22 @@ target_link_libraries(demo_host PRIVATE user32 gdi32)
 target_link_options(demo_host PRIVATE ${NUMVUE_TEST_LINK})
 target_compile_definitions(demo_host PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
 numvue_warnings(demo_host)
+
+# The platform's own cost: Numvue's template under a dialog procedure that does nothing.
+add_executable(template_dialog WIN32 bench/win32/template_dialog.cpp ${NUMVUE_RESOURCES})
+target_include_directories(template_dialog PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(template_dialog PRIVATE comctl32)
+target_compile_options(template_dialog PRIVATE ${NUMVUE_PRODUCT_FLAGS})
+target_link_options(template_dialog PRIVATE ${NUMVUE_PRODUCT_LINK})
+
+# One HEX keystroke sent from another process into numvue.exe against the same keystroke into
+# the template dialog's plain edit (run by hand; see the README).
+add_executable(keystroke_bench bench/win32/keystroke_bench.cpp)
+target_include_directories(keystroke_bench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_options(keystroke_bench PRIVATE ${NUMVUE_TEST_LINK})
+
+# Each step of the dialog's initialisation, timed in process (run by hand; see the README).
+add_executable(init_steps_bench bench/win32/init_steps_bench.cpp ${NUMVUE_RESOURCES})
+target_include_directories(init_steps_bench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(init_steps_bench PRIVATE numvue_win32)
+target_link_options(init_steps_bench PRIVATE ${NUMVUE_TEST_LINK})

@@ -70,5 +70,6 @@
 /* Timers */
 #define IDT_SHOW 1
 #define IDT_HOST_WATCHDOG 2
+#define IDT_FINISH_SETUP 3  /* the standalone dialog's hidden buttons, once it is shown */
 
 #endif

@@ -12,8 +12,12 @@ uint32_t readBitGrid() {
 }
 
 void writeBitGrid(uint32_t value) {
+  // Only the boxes that change: reading a box's state is answered in process, and a box whose
+  // state changes repaints. The grid is read afresh each time, so nothing but the boxes holds the
+  // value.
+  const uint32_t changed = readBitGrid() ^ value;
   for (int i = 0; i < BIT_COUNT; ++i)
-    setChecked(IDC_BIT0 + i, (value >> i) & 1u ? BST_CHECKED : BST_UNCHECKED);
+    if ((changed >> i) & 1u) setChecked(IDC_BIT0 + i, (value >> i) & 1u ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void onBitClicked() {

@@ -3,7 +3,7 @@
 
 // The 32 bit check boxes are the only store of the value: box IDC_BIT0 + i holds bit i.
 uint32_t readBitGrid();
-// Sets all 32 boxes, changed or not. Setting a box from the program raises no click.
+// Sets the boxes whose state differs from the value. Setting a box from the program raises no click.
 void writeBitGrid(uint32_t value);
 
 // A bit box was clicked: it has already toggled itself, so the grid holds the new value.

@@ -13,7 +13,7 @@ uint32_t fltEditable;
 void formatFlt(uint32_t value) {
   if (const char* word = floatClassName(value)) {
     // Special patterns are named, not printed, and cannot be typed over.
-    SetWindowTextA(dialogItem(IDC_FLT_EDIT), word);
+    setFieldText(IDC_FLT_EDIT, word);
     setEditReadOnly(IDC_FLT_EDIT, true);
     fltEditable = 0;
     return;

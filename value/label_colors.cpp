@@ -16,10 +16,11 @@ void setFloatLabelColors() {
 }
 
 void clearFloatLabelColors() {
-  for (int bit = SIGN_BIT; bit >= LOWEST_EXPONENT_BIT; --bit) {
-    RemovePropA(bitLabel(bit), LABEL_COLOR_PROP);
-    InvalidateRect(bitLabel(bit), nullptr, TRUE);
-  }
+  // A label that had no colour looks as it did: only those that lose one are repainted (each
+  // repaint is a round trip to the window server under Wine, and most field switches involve no
+  // FLT at all).
+  for (int bit = SIGN_BIT; bit >= LOWEST_EXPONENT_BIT; --bit)
+    if (RemovePropA(bitLabel(bit), LABEL_COLOR_PROP)) InvalidateRect(bitLabel(bit), nullptr, TRUE);
 }
 
 HBRUSH onCtlColorStatic(HDC hdc, HWND control) {

@@ -11,15 +11,25 @@
 
 uint32_t currentRadix = DEFAULT_RADIX;
 
-void formatRdx(uint32_t value) {
+namespace {
+// The radix the radix edit shows; 3 for anything outside 3 to 9.
+uint32_t readRadixEdit() {
   char radixText[DECIMAL_TEXT_SIZE];
   readEditText(IDC_RADIX_EDIT, radixText, sizeof radixText);
   uint32_t shown = readDecimalText(radixText, false);  // as GetDlgItemInt reads an unsigned number
-  currentRadix = shown >= MIN_RADIX && shown <= MAX_RADIX ? shown : DEFAULT_RADIX;
+  return shown >= MIN_RADIX && shown <= MAX_RADIX ? shown : DEFAULT_RADIX;
+}
+}  // namespace
+
+// currentRadix is the radix edit's number: every change of that edit, the settings' included,
+// raises EN_CHANGE and stores it (onRadixChanged), so the formatter need not read the edit again.
+// Reading it costs more than the rest of the formatter under Wine: the up-down control has
+// subclassed its buddy, and each message to it looks the subclass up in the window server.
+void formatRdx(uint32_t value) {
   char text[RADIX_TEXT_SIZE];
   radixDigits(value, currentRadix, text);
   // Unlike the other fields, RDX never moves the caret or the focus.
-  SetWindowTextA(dialogItem(IDC_RDX_EDIT), text);
+  setFieldText(IDC_RDX_EDIT, text);
 }
 
 void onRdxChanged() {
@@ -29,9 +39,12 @@ void onRdxChanged() {
   refreshWithout(FieldKind::Rdx, parseRdx(text, currentRadix));
 }
 
-// The formatter stores the new radix before it sets the text, so an active RDX field reads its new
-// text back in the new radix and the value stays the same.
-void onRadixChanged() { formatRdx(readBitGrid()); }
+// The new radix is stored before the text is set, so an active RDX field reads its new text back
+// in the new radix and the value stays the same.
+void onRadixChanged() {
+  currentRadix = readRadixEdit();
+  formatRdx(readBitGrid());
+}
 
 void setRadixSpin(uint32_t position) {
   SendDlgItemMessageA(dialogWindow, IDC_RADIX_SPIN, UDM_SETRANGE, 0, MAKELPARAM(MAX_RADIX, MIN_RADIX));

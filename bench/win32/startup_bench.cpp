@@ -1,80 +1,38 @@
-// Start-up time of numvue.exe against a minimal dialog program built the same way: from
-// CreateProcess to the first visible top-level window of the new process, median of many runs,
-// the two programs alternating so that both see the same machine.
-// Usage: startup_bench NUMVUE.EXE MINIMAL.EXE [RUNS]
-#include <windows.h>
-#include <algorithm>
-#include <cstdio>
+// Start-up time of numvue.exe against two yardsticks built the same way: a minimal dialog program
+// and Numvue's own template under a dialog procedure that does nothing (the platform's cost for
+// the same window). Each time runs from CreateProcess to the first visible top-level window of
+// the new process; medians of many runs, the three programs taking turns so that all see the same
+// machine.
+// Usage: startup_bench NUMVUE.EXE MINIMAL.EXE TEMPLATE.EXE [RUNS]
 #include <cstdlib>
-#include <vector>
+#include "bench/win32/bench_process.h"
 
 namespace {
-struct Search {
-  DWORD processId;
-  bool found;
-};
-
-BOOL CALLBACK findVisible(HWND window, LPARAM parameter) {
-  auto* search = reinterpret_cast<Search*>(parameter);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner == search->processId && IsWindowVisible(window)) {
-    search->found = true;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-// Milliseconds from CreateProcess to a visible window of the process; -1 on failure.
 double timeToWindow(const char* program) {
-  char commandLine[MAX_PATH + 2];
-  std::snprintf(commandLine, sizeof commandLine, "\"%s\"", program);
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  LARGE_INTEGER frequency, start, now;
-  QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&start);
-  if (!CreateProcessA(program, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-    return -1;
-  Search search{process.dwProcessId, false};
-  double elapsed = -1;
-  for (int poll = 0; poll < 20000; ++poll) {
-    EnumWindows(findVisible, reinterpret_cast<LPARAM>(&search));
-    QueryPerformanceCounter(&now);
-    if (search.found) {
-      elapsed = 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
-      break;
-    }
-    Sleep(0);
-  }
-  TerminateProcess(process.hProcess, 0);
-  WaitForSingleObject(process.hProcess, 5000);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  StartedProgram started = startProgram(program);
+  double elapsed = started.millisecondsToWindow;
+  endProgram(started);
   return elapsed;
-}
-
-double median(std::vector<double> samples) {
-  std::sort(samples.begin(), samples.end());
-  return samples[samples.size() / 2];
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: startup_bench NUMVUE.EXE MINIMAL.EXE [RUNS]\n");
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: startup_bench NUMVUE.EXE MINIMAL.EXE TEMPLATE.EXE [RUNS]\n");
     return 2;
   }
-  int runs = argc > 3 ? std::atoi(argv[3]) : 21;
-  std::vector<double> numvue, minimal;
-  timeToWindow(argv[1]);  // warm the caches of both once
-  timeToWindow(argv[2]);
+  int runs = argc > 4 ? std::atoi(argv[4]) : 21;
+  std::vector<double> numvue, minimal, templ;
+  for (int i = 1; i <= 3; ++i) timeToWindow(argv[i]);  // warm the caches of each once
   for (int run = 0; run < runs; ++run) {
     numvue.push_back(timeToWindow(argv[1]));
     minimal.push_back(timeToWindow(argv[2]));
+    templ.push_back(timeToWindow(argv[3]));
   }
-  double n = median(numvue), m = median(minimal);
-  std::printf("numvue.exe  median %.1f ms\nminimal     median %.1f ms\nratio       %.3f\n", n, m, n / m);
+  double n = median(numvue), m = median(minimal), t = median(templ);
+  std::printf("numvue.exe        median %.1f ms (p10 %.1f, p90 %.1f)\n", n, percentile(numvue, 10), percentile(numvue, 90));
+  std::printf("minimal dialog    median %.1f ms (p10 %.1f, p90 %.1f)\n", m, percentile(minimal, 10), percentile(minimal, 90));
+  std::printf("template dialog   median %.1f ms (p10 %.1f, p90 %.1f)\n", t, percentile(templ, 10), percentile(templ, 90));
+  std::printf("ratio to minimal  %.3f\nratio to template %.3f\n(%d runs each)\n", n / m, n / t, runs);
   return 0;
 }

@@ -9,10 +9,12 @@
 //   the HEX paste then walks 1 MB twice (about 1.8 ms), the DEC and RDX typed paste judges every
 //   character (about 3 ms); then one refresh chain, as for a keystroke;
 // - an operation: the full refresh runs the active field's formatter, whose EN_CHANGE runs that
-//   field's change handler and with it a second, nested chain, so the chain runs twice;
-// - a field switch: selectField itself costs about 1.5 keystrokes; two thirds of the time go to the
-//   radio buttons' own check-state changes (about 3.4 ms each, new radio and old) in the system's
-//   button control.
+//   field's change handler and with it a second, nested chain; that chain finds every box and text
+//   as the value wants them and writes none of them again;
+// - a field switch: most of the time goes to the radio buttons' own check-state changes in the
+//   system's button control: under Wine, checking an automatic radio button walks its group for
+//   the others to uncheck, and with no WS_GROUP in the template the group is all 110 controls
+//   (some 220 window-tree lookups in the window server per check).
 #include <algorithm>
 #include <cstdio>
 #include <functional>
