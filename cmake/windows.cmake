@@ -109,6 +109,11 @@ endif()
 add_executable(fault_probe tests/fault_probe/fault_probe.cpp)
 target_link_options(fault_probe PRIVATE ${NUMVUE_TEST_LINK})
 numvue_warnings(fault_probe)
+# Whether code written into another process from outside reaches it, and whether it survives the
+# end of a thread started from outside (scripts/emulator-faults).
+add_executable(remote_probe tests/fault_probe/remote_probe.cpp)
+target_link_options(remote_probe PRIVATE ${NUMVUE_TEST_LINK})
+numvue_warnings(remote_probe)
 
 # A minimal dialog program built the same way, the yardstick of the start-up measurement.
 add_executable(minimal_dialog WIN32 bench/win32/minimal_dialog.cpp bench/win32/minimal_dialog.rc)
