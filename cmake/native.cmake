@@ -10,6 +10,18 @@ target_link_libraries(float_roundtrip_check PRIVATE numvue_pure Threads::Threads
 numvue_warnings(float_roundtrip_check)
 add_test(NAME float_roundtrip_sample COMMAND float_roundtrip_check --sample 64)
 
+# floatToText's text against a second reading of its rules (directed rounding by the hardware,
+# powers of ten from strtod): every digit, not only what reads back. The reference switches the
+# rounding mode, so the compiler must not fold or move its arithmetic (-frounding-math).
+add_library(float_text_directed_reference STATIC tests/float_text_directed_reference.cpp)
+target_include_directories(float_text_directed_reference PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_options(float_text_directed_reference PRIVATE ${NUMVUE_FLOAT_FLAGS} -frounding-math)
+numvue_warnings(float_text_directed_reference)
+add_executable(float_text_reference_check tools/float_text_reference_check.cpp)
+target_link_libraries(float_text_reference_check PRIVATE numvue_pure float_text_directed_reference Threads::Threads)
+numvue_warnings(float_text_reference_check)
+add_test(NAME float_text_reference_sample COMMAND float_text_reference_check --sample 64)
+
 # numvue-cli's contract (output lines, exit status 2 with one line on stderr).
 add_test(NAME numvue_cli_contract
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/numvue_cli_test.sh $<TARGET_FILE:numvue-cli>)
