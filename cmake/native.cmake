@@ -54,10 +54,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NUMVUE_FUZZ)
     # A short run per target in the test suite, seeded with the corpus kept in the repository;
     # longer runs are scripts/fuzz-campaign. libFuzzer writes new inputs into its first corpus
     # directory, so that is a scratch directory in the build tree, emptied before each run: the
-    # kept corpus is only read.
+    # kept corpus is only read. A new target without a kept corpus yet starts from nothing.
     set(scratch ${CMAKE_CURRENT_BINARY_DIR}/fuzz-scratch/${name})
     add_test(NAME ${name}
-             COMMAND sh -c "rm -rf \"$1\" && mkdir -p \"$1\" && exec \"$2\" -runs=100000 -max_len=128 -seed=1 \"$1\" \"$3\""
+             COMMAND sh -c "rm -rf \"$1\" && mkdir -p \"$1\" && { [ -d \"$3\" ] || set -- \"$1\" \"$2\" \"$1\"; } && exec \"$2\" -runs=100000 -max_len=128 -seed=1 \"$1\" \"$3\""
                      fuzz-test ${scratch} $<TARGET_FILE:${name}> ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${name})
   endforeach()
 endif()
