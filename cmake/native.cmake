@@ -10,6 +10,18 @@ target_link_libraries(float_roundtrip_check PRIVATE numvue_pure Threads::Threads
 numvue_warnings(float_roundtrip_check)
 add_test(NAME float_roundtrip_sample COMMAND float_roundtrip_check --sample 64)
 
+# floatToText's text against a second reading of its rules (directed rounding by the hardware,
+# powers of ten from strtod): every digit, not only what reads back. The reference switches the
+# rounding mode, so the compiler must not fold or move its arithmetic (-frounding-math).
+add_library(float_text_directed_reference STATIC tests/float_text_directed_reference.cpp)
+target_include_directories(float_text_directed_reference PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_options(float_text_directed_reference PRIVATE ${NUMVUE_FLOAT_FLAGS} -frounding-math)
+numvue_warnings(float_text_directed_reference)
+add_executable(float_text_reference_check tools/float_text_reference_check.cpp)
+target_link_libraries(float_text_reference_check PRIVATE numvue_pure float_text_directed_reference Threads::Threads)
+numvue_warnings(float_text_reference_check)
+add_test(NAME float_text_reference_sample COMMAND float_text_reference_check --sample 64)
+
 # numvue-cli's contract (output lines, exit status 2 with one line on stderr).
 add_test(NAME numvue_cli_contract
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/numvue_cli_test.sh $<TARGET_FILE:numvue-cli>)
@@ -39,7 +51,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NUMVUE_FUZZ)
     target_link_libraries(${name} PRIVATE numvue_pure_fuzz)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-    # A short run per target in the test suite; longer runs are done by hand (README).
-    add_test(NAME ${name} COMMAND ${name} -runs=100000 -max_len=128 -seed=1)
+    # A short run per target in the test suite, seeded with the corpus kept in the repository;
+    # longer runs are scripts/fuzz-campaign. libFuzzer writes new inputs into its first corpus
+    # directory, so that is a scratch directory in the build tree, emptied before each run: the
+    # kept corpus is only read. A new target without a kept corpus yet starts from nothing.
+    set(scratch ${CMAKE_CURRENT_BINARY_DIR}/fuzz-scratch/${name})
+    add_test(NAME ${name}
+             COMMAND sh -c "rm -rf \"$1\" && mkdir -p \"$1\" && { [ -d \"$3\" ] || set -- \"$1\" \"$2\" \"$1\"; } && exec \"$2\" -runs=100000 -max_len=128 -seed=1 \"$1\" \"$3\""
+                     fuzz-test ${scratch} $<TARGET_FILE:${name}> ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${name})
   endforeach()
 endif()

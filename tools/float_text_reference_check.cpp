@@ -1,0 +1,271 @@
+// float_text_reference_check: floatToText's text, character for character, against a second
+// reading of the same rules (tests/float_text_directed_reference.h: the hardware's directed
+// rounding, powers of ten from the C library), over all zero and normal binary32 patterns, a
+// range of them, or a deterministic sample. The round trip check proves that every text reads
+// back; this one proves every digit, including a 16th or 17th digit that would still read back.
+//
+//   float_text_reference_check --all              all 4,261,412,866 patterns, on every core
+//   float_text_reference_check --range FROM TO    the magnitudes FROM..TO (hex, inclusive) with
+//                                                 both signs, on every core (to split a long run)
+//   float_text_reference_check --sample N         every exponent and sign, N fractions each
+//
+// Before any of these, the reference itself is checked: its powers of ten exactly, and its text
+// for a table of worked values. Exit status 0 when every text agrees, 1 on any disagreement,
+// 2 on a usage error.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/float_text_directed_reference.h"
+#include "value/float_class.h"
+#include "value/float_text.h"
+
+namespace {
+
+constexpr uint32_t FIRST_NORMAL = 0x00800000u;
+constexpr uint32_t LARGEST_FINITE = 0x7F7FFFFFu;
+constexpr unsigned MAX_REPORTED = 10;
+
+// Worked values with the text they must show. Several rows depend on the scaled path's upward
+// rounding (0.01, 4.2, 5.55) or on the powers of ten being one rounding from the exact power
+// (0.5, 2.5, the value nearest to 1e-15).
+struct Worked {
+  uint32_t bits;
+  const char* text;
+};
+constexpr Worked WORKED[] = {
+    {0x00000000u, "0"},
+    {0x80000000u, "0"},
+    {0x3F800000u, "1"},
+    {0x4B7FFFFFu, "16777215"},
+    {0x501502F9u, "10000000000"},
+    {0x58635FA9u, "999999986991104"},
+    {0x5A000000u, "9007199254740992"},
+    {0x5A800000u, "18014398509481984"},
+    {0x3DCCCCCDu, "0.1000000014901161"},
+    {0xBDCCCCCDu, "-0.1000000014901161"},
+    {0x3E800000u, "0.25"},
+    {0x3E4CCCCDu, "0.2000000029802322"},
+    {0x3EAAAAABu, "0.3333333432674408"},
+    {0x3A83126Fu, "0.001000000047497451"},
+    {0x2EDBE6FFu, "0.0000000001000000013351432"},
+    {0x3C23D70Au, "0.009999999776482584"},
+    {0x40866666u, "4.1999998092651376"},
+    {0x40B1999Au, "5.550000190734864"},
+    {0x2681B424u, "9.0000003502e-16"},
+    {0x7F7FFFFFu, "3.4028234663e+38"},
+    {0x00800000u, "1.1754943508e-38"},
+    {0x60AD78ECu, "1.00000002e+20"},
+    {0x5D5E0B6Bu, "9.999999843e+17"},
+    {0x3F000000u, "0.5"},
+    {0x40200000u, "2.5"},
+    {0x26901D7Du, "0.000000000000001000000003627494"},
+};
+
+// The reference must stand on its own before it judges anything.
+bool referenceIsSound() {
+  const std::string fault = directed_reference::powerTableFault();
+  if (!fault.empty()) {
+    std::printf("reference unsound: %s\n", fault.c_str());
+    return false;
+  }
+  bool sound = true;
+  for (const Worked& row : WORKED) {
+    char text[directed_reference::TEXT_SIZE];
+    directed_reference::floatToText(row.bits, text);
+    if (std::strcmp(text, row.text) != 0) {
+      std::printf("reference unsound: 0x%08X gives \"%s\", not \"%s\"\n", row.bits, text, row.text);
+      sound = false;
+    }
+  }
+  return sound;
+}
+
+struct Disagreements {
+  std::mutex lock;
+  std::vector<uint32_t> first;
+  std::atomic<uint64_t> count{0};
+
+  void add(uint32_t bits) {
+    std::lock_guard<std::mutex> guard(lock);
+    ++count;
+    if (first.size() < MAX_REPORTED) first.push_back(bits);
+  }
+};
+
+// True when the program's text equals the reference's, byte for byte.
+inline bool agrees(uint32_t bits) {
+  char program[FLOAT_TEXT_SIZE + 16];
+  char reference[directed_reference::TEXT_SIZE];
+  const unsigned programLength = floatToText(bits, program);
+  const unsigned referenceLength = directed_reference::floatToText(bits, reference);
+  return referenceLength != 0 && programLength == referenceLength &&
+         std::memcmp(program, reference, referenceLength + 1) == 0;
+}
+
+int finish(uint64_t checked, Disagreements& found, std::chrono::steady_clock::time_point start) {
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("compared %llu patterns, %llu disagreements, %.1f s\n", static_cast<unsigned long long>(checked),
+              static_cast<unsigned long long>(found.count.load()), seconds);
+  std::sort(found.first.begin(), found.first.end());
+  for (uint32_t bits : found.first) {
+    char program[FLOAT_TEXT_SIZE + 16];
+    char reference[directed_reference::TEXT_SIZE];
+    floatToText(bits, program);
+    const unsigned length = directed_reference::floatToText(bits, reference);
+    std::printf("  0x%08X  program \"%s\"  reference %s\"%s\"\n", bits, program, length ? "" : "fault ", reference);
+  }
+  const uint64_t count = found.count.load();
+  if (count > found.first.size())
+    std::printf("  ... and %llu more\n", static_cast<unsigned long long>(count - found.first.size()));
+  return count == 0 ? 0 : 1;
+}
+
+// Magnitudes from..to (inclusive), each with both signs, on every core. Chunks are handed out in
+// order; progress lines name the magnitude below which every chunk is done, so an interrupted
+// run can be resumed with --range.
+int checkRange(uint32_t from, uint32_t to) {
+  const auto start = std::chrono::steady_clock::now();
+  const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  constexpr uint64_t CHUNK = 1u << 20;
+  const uint64_t total = uint64_t{to} - from + 1;
+  const uint64_t chunks = (total + CHUNK - 1) / CHUNK;
+  std::atomic<uint64_t> nextChunk{0};
+  std::atomic<uint64_t> checked{0};
+  std::vector<uint8_t> done(chunks, 0);
+  uint64_t doneBelow = 0;  // every chunk before this index is done
+  unsigned reportedPercent = 0;
+  Disagreements found;
+  std::mutex progressLock;
+  std::printf("comparing magnitudes 0x%08X..0x%08X with both signs on %u threads\n", from, to, threads);
+  std::fflush(stdout);
+
+  auto worker = [&]() {
+    for (uint64_t chunk; (chunk = nextChunk.fetch_add(1)) < chunks;) {
+      const uint64_t begin = from + chunk * CHUNK;
+      const uint64_t end = std::min<uint64_t>(begin + CHUNK, uint64_t{to} + 1);
+      uint64_t local = 0;
+      for (uint64_t m = begin; m < end; ++m) {
+        const uint32_t magnitude = static_cast<uint32_t>(m);
+        if (magnitude != 0 && magnitude < FIRST_NORMAL) continue;  // denormals are named, not printed
+        if (!agrees(magnitude)) found.add(magnitude);
+        if (!agrees(magnitude | FLOAT_SIGN_MASK)) found.add(magnitude | FLOAT_SIGN_MASK);
+        local += 2;
+      }
+      checked += local;
+      std::lock_guard<std::mutex> guard(progressLock);
+      done[chunk] = 1;
+      while (doneBelow < chunks && done[doneBelow]) ++doneBelow;
+      const unsigned percent = static_cast<unsigned>(doneBelow * 100 / chunks);
+      if (percent > reportedPercent) {
+        reportedPercent = percent;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const uint64_t below = std::min<uint64_t>(from + doneBelow * CHUNK, uint64_t{to} + 1);
+        std::printf("  %3u %%  magnitudes below 0x%08llX done, %llu compared, %llu disagreements, %.0f s\n", percent,
+                    static_cast<unsigned long long>(below), static_cast<unsigned long long>(checked.load()),
+                    static_cast<unsigned long long>(found.count.load()), seconds);
+        std::fflush(stdout);
+      }
+    }
+  };
+  std::vector<std::thread> pool;
+  for (unsigned i = 0; i < threads; ++i) pool.emplace_back(worker);
+  for (std::thread& t : pool) t.join();
+  return finish(checked.load(), found, start);
+}
+
+// The two zeros, and for every exponent field 1..254 and both signs N fractions: the extremes
+// first, then a fixed pseudo-random spread.
+int checkSample(unsigned perExponent) {
+  const auto start = std::chrono::steady_clock::now();
+  const uint32_t extremes[] = {0x000000u, 0x7FFFFFu, 0x000001u, 0x7FFFFEu, 0x400000u,
+                               0x3FFFFFu, 0x000002u, 0x400001u, 0x555555u, 0x2AAAAAu};
+  Disagreements found;
+  uint64_t checked = 0;
+  for (const Worked& row : WORKED) {
+    if (!agrees(row.bits)) found.add(row.bits);
+    ++checked;
+  }
+  uint32_t state = 0x9E3779B9u;  // xorshift32
+  for (uint32_t field = 1; field <= 254; ++field) {
+    for (uint32_t sign : {0u, FLOAT_SIGN_MASK}) {
+      for (unsigned i = 0; i < perExponent; ++i) {
+        uint32_t fraction;
+        if (i < std::size(extremes)) {
+          fraction = extremes[i];
+        } else {
+          state ^= state << 13;
+          state ^= state >> 17;
+          state ^= state << 5;
+          fraction = state & FLOAT_FRACTION_MASK;
+        }
+        const uint32_t bits = sign | field << 23 | fraction;
+        if (!agrees(bits)) found.add(bits);
+        ++checked;
+      }
+    }
+  }
+  return finish(checked, found, start);
+}
+
+bool parseHex(const char* text, uint32_t* value) {
+  char* end = nullptr;
+  const unsigned long long v = std::strtoull(text, &end, 16);
+  if (end == text || *end != '\0' || v > LARGEST_FINITE) return false;
+  *value = static_cast<uint32_t>(v);
+  return true;
+}
+
+void usage(FILE* to) {
+  std::fputs(
+      "usage: float_text_reference_check --all | --range FROM TO | --sample N | --help\n"
+      "Compares floatToText's text, byte for byte, with a second reading of its rules (directed\n"
+      "rounding by the hardware, powers of ten from strtod, checked exactly) for binary32 zero and\n"
+      "normal patterns.\n"
+      "  --all            every one of the 4,261,412,866 zero and normal patterns, on all cores;\n"
+      "                   progress every 1 %, naming the magnitude below which all is done\n"
+      "  --range FROM TO  the magnitudes FROM..TO (hexadecimal, at most 7F7FFFFF) with both signs\n"
+      "  --sample N       the worked values, and N fractions for every exponent 1..254 and both\n"
+      "                   signs, the extremes (0, 0x7FFFFF, 1, ...) first, then a fixed spread\n"
+      "Prints the number compared, the disagreements (the first ten, with both texts) and the\n"
+      "time taken. Exit status 0 when all agree, 1 on any disagreement or an unsound reference,\n"
+      "2 on a usage error.\n",
+      to);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    usage(stdout);
+    return 0;
+  }
+  uint32_t from = 0, to = 0;
+  unsigned perExponent = 0;
+  if (argc == 2 && std::strcmp(argv[1], "--all") == 0) {
+    to = LARGEST_FINITE;
+  } else if (argc == 4 && std::strcmp(argv[1], "--range") == 0 && parseHex(argv[2], &from) &&
+             parseHex(argv[3], &to) && from <= to) {
+  } else if (argc == 3 && std::strcmp(argv[1], "--sample") == 0) {
+    char* end = nullptr;
+    const unsigned long n = std::strtoul(argv[2], &end, 10);
+    if (end == argv[2] || *end != '\0' || n < 1 || n > (1ul << 23)) {
+      usage(stderr);
+      return 2;
+    }
+    perExponent = static_cast<unsigned>(n);
+  } else {
+    usage(stderr);
+    return 2;
+  }
+  if (!referenceIsSound()) return 1;
+  return perExponent != 0 ? checkSample(perExponent) : checkRange(from, to);
+}
