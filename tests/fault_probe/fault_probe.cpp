@@ -1,8 +1,7 @@
 // The smallest program that shows which exception the platform delivers for one fault. It raises
-// the fault named on its command line, on its main thread or on a thread of its own, and its first
-// vectored handler prints what it was handed before the process ends with that code:
-//   fault_probe read-null          ->  C0000005 2 0 0 1A2B3C41   (on Windows)
-//   fault_probe read-null thread   ->  the same, raised on a second thread
+// the fault named on its command line on a thread of its own; its first vectored handler notes what
+// it was handed, and the main thread prints that and ends the process with the code:
+//   fault_probe read-null   ->  C0000005 2 0 0 1A2B3C41   (on Windows)
 // The fields are the exception code, the number of parameters, the first parameter (0 when there
 // is none), the distance in bytes from the faulting instruction to the address the exception
 // names, and Eax at the fault, which every instruction fault loads just before it. The program takes nothing
@@ -17,18 +16,30 @@ namespace {
 constexpr DWORD LOADED_EAX = 0x1A2B3C41;
 uintptr_t faultAt;  // where the fault is raised: the faulting instruction, or where a call goes
 
+// What the handler saw, printed by the main thread: the faulting thread may have no stack left.
+struct Seen {
+  DWORD code, parameterCount;
+  unsigned long firstParameter;
+  long distance;
+  DWORD eax;
+};
+Seen seen;
+HANDLE handled;
+
 LONG CALLBACK report(EXCEPTION_POINTERS* pointers) {
   const EXCEPTION_RECORD& record = *pointers->ExceptionRecord;
 #ifdef _WIN64
-  const DWORD eax = static_cast<DWORD>(pointers->ContextRecord->Rax);
+  seen.eax = static_cast<DWORD>(pointers->ContextRecord->Rax);
 #else
-  const DWORD eax = pointers->ContextRecord->Eax;
+  seen.eax = pointers->ContextRecord->Eax;
 #endif
-  const long distance = static_cast<long>(reinterpret_cast<uintptr_t>(record.ExceptionAddress) - faultAt);
-  std::printf("%08lX %lu %lu %ld %08lX\n", record.ExceptionCode, record.NumberParameters,
-              record.NumberParameters ? static_cast<unsigned long>(record.ExceptionInformation[0]) : 0ul, distance, eax);
-  std::fflush(stdout);
-  ExitProcess(record.ExceptionCode);
+  seen.code = record.ExceptionCode;
+  seen.parameterCount = record.NumberParameters;
+  seen.firstParameter = record.NumberParameters ? static_cast<unsigned long>(record.ExceptionInformation[0]) : 0ul;
+  seen.distance = static_cast<long>(reinterpret_cast<uintptr_t>(record.ExceptionAddress) - faultAt);
+  if (faultAt == 0) seen.distance = 0, seen.eax = 0;  // raised in software: nothing was loaded
+  SetEvent(handled);
+  for (;;) Sleep(INFINITE);  // the main thread reports and ends the process
 }
 
 // Eax is loaded right before each fault, in the same asm statement, so nothing can change it; the
@@ -94,15 +105,18 @@ int main(int argc, char** argv) {
   if (argc < 2) return 2;
   for (const Fault& fault : FAULTS) {
     if (std::strcmp(argv[1], fault.name) != 0) continue;
+    handled = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     AddVectoredExceptionHandler(1, report);
-    if (argc > 2 && std::strcmp(argv[2], "thread") == 0) {
-      HANDLE thread = CreateThread(nullptr, 0, raiseOnThisThread, const_cast<Fault*>(&fault), 0, nullptr);
-      if (thread) WaitForSingleObject(thread, INFINITE);
-    } else {
-      fault.raise();
+    HANDLE thread = CreateThread(nullptr, 0, raiseOnThisThread, const_cast<Fault*>(&fault), 0, nullptr);
+    const HANDLE waits[] = {handled, thread};
+    if (WaitForMultipleObjects(2, waits, FALSE, 20000) != WAIT_OBJECT_0) {
+      std::puts("no exception reached the handler");
+      std::fflush(stdout);
+      ExitProcess(1);
     }
-    std::puts("no exception");
-    return 1;
+    std::printf("%08lX %lu %lu %ld %08lX\n", seen.code, seen.parameterCount, seen.firstParameter, seen.distance, seen.eax);
+    std::fflush(stdout);
+    ExitProcess(seen.code);
   }
   return 2;
 }

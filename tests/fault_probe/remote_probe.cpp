@@ -1,18 +1,21 @@
 // The smallest program that shows whether this platform lets one process change and run code in
 // another, the way the crash tests drive numvue.exe. It starts a copy of itself that writes a tiny
-// function (mov eax, 43; ret 4) into a page of its own and then only sleeps, and it prints:
+// function (mov eax, 43; return) into a page of its own and then only sleeps, and it prints:
 //   written from outside: 42        WriteProcessMemory changed the 43 to 42, the copy ran it
 //   process after the thread: alive the copy outlived the thread that ran the function
 // Windows prints 42 and alive. Under qemu's user-mode emulation of 32-bit Wine the write does not
-// reach the memory the emulated program runs (43), and the end of the thread takes the whole
-// emulated process down (ended).
+// reach the memory that the emulated program runs: it prints 43.
 #include <windows.h>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 constexpr char SHARED_NAME[] = "numvue-remote-probe";
+#ifdef _WIN64
+const unsigned char FUNCTION[] = {0xB8, 43, 0, 0, 0, 0xC3};  // mov eax, 43; ret
+#else
 const unsigned char FUNCTION[] = {0xB8, 43, 0, 0, 0, 0xC2, 4, 0};  // mov eax, 43; ret 4
+#endif
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -31,7 +31,7 @@ std::string probePath() {
   return folder.substr(0, folder.find_last_of("\\/") + 1) + "fault_probe.exe";
 }
 
-// The first line that the probe prints, raised on a thread of its own as the crash tests do.
+// The first line that the probe prints.
 std::string probeOutput(const char* which) {
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
   HANDLE readEnd = nullptr, writeEnd = nullptr;
@@ -44,7 +44,7 @@ std::string probeOutput(const char* which) {
   startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
   PROCESS_INFORMATION created{};
   std::string commandLine = "\"";
-  commandLine.append(probePath()).append("\" ").append(which).append(" thread");
+  commandLine.append(probePath()).append("\" ").append(which);
   const BOOL started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
                                       nullptr, &startup, &created);
   CloseHandle(writeEnd);
