@@ -99,7 +99,15 @@ if(NUMVUE_PROCESS_TESTS)
   target_compile_definitions(process_tests PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
   numvue_warnings(process_tests)
   add_dependencies(process_tests numvue fault_probe topmost_at_creation)
-  if(NUMVUE_WINE_TESTS)
+  if(NUMVUE_WINE_TESTS AND CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+    # The shipped program's tests run under 32-bit Wine, on most machines emulated (qemu), where a
+    # process now and then falls over inside Wine itself: one CTest entry per test, listed when
+    # CTest runs (inside the 32-bit Wine session), so that such a fall costs one test and its retry
+    # (./test) rather than the whole program.
+    include(GoogleTest)
+    gtest_discover_tests(process_tests EXTRA_ARGS $<TARGET_FILE:numvue> DISCOVERY_MODE PRE_TEST
+                         DISCOVERY_TIMEOUT 300 TEST_PREFIX "process_tests/")
+  elseif(NUMVUE_WINE_TESTS)
     add_test(NAME process_tests COMMAND process_tests $<TARGET_FILE:numvue>)
   endif()
 endif()
