@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "tests/float_text_directed_reference.h"
+#include "tools/float_sample_patterns.h"
 #include "value/float_class.h"
 #include "value/float_text.h"
 
@@ -186,33 +187,16 @@ int checkRange(uint32_t from, uint32_t to) {
 // first, then a fixed pseudo-random spread.
 int checkSample(unsigned perExponent) {
   const auto start = std::chrono::steady_clock::now();
-  const uint32_t extremes[] = {0x000000u, 0x7FFFFFu, 0x000001u, 0x7FFFFEu, 0x400000u,
-                               0x3FFFFFu, 0x000002u, 0x400001u, 0x555555u, 0x2AAAAAu};
   Disagreements found;
   uint64_t checked = 0;
   for (const Worked& row : WORKED) {
     if (!agrees(row.bits)) found.add(row.bits);
     ++checked;
   }
-  uint32_t state = 0x9E3779B9u;  // xorshift32
-  for (uint32_t field = 1; field <= 254; ++field) {
-    for (uint32_t sign : {0u, FLOAT_SIGN_MASK}) {
-      for (unsigned i = 0; i < perExponent; ++i) {
-        uint32_t fraction;
-        if (i < std::size(extremes)) {
-          fraction = extremes[i];
-        } else {
-          state ^= state << 13;
-          state ^= state >> 17;
-          state ^= state << 5;
-          fraction = state & FLOAT_FRACTION_MASK;
-        }
-        const uint32_t bits = sign | field << 23 | fraction;
-        if (!agrees(bits)) found.add(bits);
-        ++checked;
-      }
-    }
-  }
+  forEachSamplePattern(perExponent, 0x9E3779B9u, [&](uint32_t bits) {
+    if (!agrees(bits)) found.add(bits);
+    ++checked;
+  });
   return finish(checked, found, start);
 }
 
