@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "tests/float_text_directed_reference.h"
+#include "tests/float_worked_table.h"
 #include "tools/float_sample_patterns.h"
 #include "value/float_class.h"
 #include "value/float_text.h"
@@ -35,41 +36,22 @@ constexpr uint32_t FIRST_NORMAL = 0x00800000u;
 constexpr uint32_t LARGEST_FINITE = 0x7F7FFFFFu;
 constexpr unsigned MAX_REPORTED = 10;
 
-// Worked values with the text they must show. Several rows depend on the scaled path's upward
-// rounding (0.01, 4.2, 5.55) or on the powers of ten being one rounding from the exact power
-// (0.5, 2.5, the value nearest to 1e-15).
-struct Worked {
-  uint32_t bits;
-  const char* text;
-};
-constexpr Worked WORKED[] = {
+// Worked values with the text they must show: the program's worked table and these. Several rows
+// depend on the scaled path's upward rounding (0.01, 4.2, 5.55) or on the powers of ten being one
+// rounding from the exact power (0.5, 2.5, the value nearest to 1e-15).
+constexpr FloatWorkedValue MORE_WORKED[] = {
     {0x00000000u, "0"},
     {0x80000000u, "0"},
-    {0x3F800000u, "1"},
-    {0x4B7FFFFFu, "16777215"},
-    {0x501502F9u, "10000000000"},
-    {0x58635FA9u, "999999986991104"},
-    {0x5A000000u, "9007199254740992"},
-    {0x5A800000u, "18014398509481984"},
-    {0x3DCCCCCDu, "0.1000000014901161"},
-    {0xBDCCCCCDu, "-0.1000000014901161"},
-    {0x3E800000u, "0.25"},
-    {0x3E4CCCCDu, "0.2000000029802322"},
-    {0x3EAAAAABu, "0.3333333432674408"},
-    {0x3A83126Fu, "0.001000000047497451"},
-    {0x2EDBE6FFu, "0.0000000001000000013351432"},
-    {0x3C23D70Au, "0.009999999776482584"},
-    {0x40866666u, "4.1999998092651376"},
-    {0x40B1999Au, "5.550000190734864"},
-    {0x2681B424u, "9.0000003502e-16"},
-    {0x7F7FFFFFu, "3.4028234663e+38"},
-    {0x00800000u, "1.1754943508e-38"},
-    {0x60AD78ECu, "1.00000002e+20"},
-    {0x5D5E0B6Bu, "9.999999843e+17"},
     {0x3F000000u, "0.5"},
     {0x40200000u, "2.5"},
     {0x26901D7Du, "0.000000000000001000000003627494"},
 };
+
+template <class Visit>
+void forEachWorkedValue(Visit visit) {
+  for (const FloatWorkedValue& row : FLOAT_WORKED_TABLE) visit(row);
+  for (const FloatWorkedValue& row : MORE_WORKED) visit(row);
+}
 
 // The reference must stand on its own before it judges anything.
 bool referenceIsSound() {
@@ -79,14 +61,14 @@ bool referenceIsSound() {
     return false;
   }
   bool sound = true;
-  for (const Worked& row : WORKED) {
+  forEachWorkedValue([&](const FloatWorkedValue& row) {
     char text[directed_reference::TEXT_SIZE];
     directed_reference::floatToText(row.bits, text);
     if (std::strcmp(text, row.text) != 0) {
       std::printf("reference unsound: 0x%08X gives \"%s\", not \"%s\"\n", row.bits, text, row.text);
       sound = false;
     }
-  }
+  });
   return sound;
 }
 
@@ -189,10 +171,10 @@ int checkSample(unsigned perExponent) {
   const auto start = std::chrono::steady_clock::now();
   Disagreements found;
   uint64_t checked = 0;
-  for (const Worked& row : WORKED) {
+  forEachWorkedValue([&](const FloatWorkedValue& row) {
     if (!agrees(row.bits)) found.add(row.bits);
     ++checked;
-  }
+  });
   forEachSamplePattern(perExponent, 0x9E3779B9u, [&](uint32_t bits) {
     if (!agrees(bits)) found.add(bits);
     ++checked;

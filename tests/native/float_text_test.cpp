@@ -1,3 +1,4 @@
+#include "tests/float_worked_table.h"
 #include "value/float_text.h"
 
 #include <gtest/gtest.h>
@@ -44,30 +45,7 @@ std::string textOf(uint32_t bits) {
 // ---- floatToText ----------------------------------------------------------------------------------
 
 TEST(FloatToText, WorkedTable) {
-  const TextCase cases[] = {
-      {0x3F800000u, "1"},
-      {0x4B7FFFFFu, "16777215"},
-      {0x501502F9u, "10000000000"},
-      {0x58635FA9u, "999999986991104"},
-      {0x5A000000u, "9007199254740992"},
-      {0x5A800000u, "18014398509481984"},
-      {0x3DCCCCCDu, "0.1000000014901161"},
-      {0xBDCCCCCDu, "-0.1000000014901161"},
-      {0x3E800000u, "0.25"},
-      {0x3E4CCCCDu, "0.2000000029802322"},
-      {0x3EAAAAABu, "0.3333333432674408"},
-      {0x3A83126Fu, "0.001000000047497451"},
-      {0x2EDBE6FFu, "0.0000000001000000013351432"},
-      {0x3C23D70Au, "0.009999999776482584"},
-      {0x40866666u, "4.1999998092651376"},
-      {0x40B1999Au, "5.550000190734864"},
-      {0x2681B424u, "9.0000003502e-16"},
-      {0x7F7FFFFFu, "3.4028234663e+38"},
-      {0x00800000u, "1.1754943508e-38"},
-      {0x60AD78ECu, "1.00000002e+20"},
-      {0x5D5E0B6Bu, "9.999999843e+17"},
-  };
-  for (const TextCase& c : cases) EXPECT_EQ(textOf(c.bits), c.text) << std::hex << c.bits;
+  for (const FloatWorkedValue& row : FLOAT_WORKED_TABLE) EXPECT_EQ(textOf(row.bits), row.text) << std::hex << row.bits;
 }
 
 TEST(FloatToText, BothZerosAreZero) {
