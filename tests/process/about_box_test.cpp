@@ -92,7 +92,6 @@ class AboutBoxTest : public testing::Test {
 };
 
 TEST_F(AboutBoxTest, ShowsNameVersionCreditsAndTheProgramIcon) {
-  if (underEmulation()) GTEST_SKIP() << NOT_UNDER_EMULATION;
   HWND box = openAbout();
   ASSERT_NE(box, nullptr) << "no \"About\" box";
   // Wine's static keeps the text whole, the last line end included.

@@ -81,7 +81,6 @@ struct HostOptionsCase {
 class HostOptionsTest : public CompanionTest, public testing::WithParamInterface<HostOptionsCase> {};
 
 TEST_P(HostOptionsTest, AreCopiedAndTheWindowIsTopmostEitherWay) {
-  if (underEmulation()) GTEST_SKIP() << NOT_UNDER_EMULATION;
   const HostOptionsCase& options = GetParam();
   writeFile(settingsFile(folder_), optionsFile({{"config", options.storedConfig}}));
   host_.setChecked(TestHost::SIGNED, options.hostSigned);
@@ -103,7 +102,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<HostOptionsCase>& options) { return std::string(options.param.name); });
 
 TEST_F(CompanionTest, TheBoxSetsTheZOrderOnlyWhenClicked) {
-  if (underEmulation()) GTEST_SKIP() << NOT_UNDER_EMULATION;
   host_.setChecked(TestHost::ALWAYS_ON_TOP, false);
   HWND dialog = startCompanionCreatedTopmost();
   ASSERT_NE(dialog, nullptr);

@@ -57,7 +57,6 @@ std::string folderForLogLength(const std::string& parent, size_t logLength, char
 }
 
 TEST(CrashLogName, NeverCutShortNearTheLengthLimit) {
-  if (underEmulation()) GTEST_SKIP() << NOT_UNDER_EMULATION;
   const FaultCase fault = instructionCase("read from address 0", InstructionFault::ReadNull,
                                           EXCEPTION_ACCESS_VIOLATION, "ACCESS VIOLATION", 2, "read");
   const struct {

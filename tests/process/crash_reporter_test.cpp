@@ -49,7 +49,6 @@ const std::vector<FaultCase>& faultTable() {
 }
 
 TEST(CrashReporter, EveryFaultIsLoggedShownAndEndsTheProcessWithItsCode) {
-  if (underEmulation()) GTEST_SKIP() << NOT_UNDER_EMULATION;
   for (const FaultCase& fault : faultTable()) {
     SCOPED_TRACE(fault.what);
     const std::string folder = freshFolder();
@@ -65,7 +64,6 @@ TEST(CrashReporter, EveryFaultIsLoggedShownAndEndsTheProcessWithItsCode) {
 // record still reaches the log and the process still ends with the fault's code. The box is made by
 // the system from the heap; under Wine it cannot be made then, and the process ends without it.
 TEST(CrashReporter, ADamagedHeapStillGivesTheLogAndTheCode) {
-  if (underEmulation()) GTEST_SKIP() << NOT_UNDER_EMULATION;
   const FaultCase write = instructionCase("write to address 0", InstructionFault::WriteNull,
                                           EXCEPTION_ACCESS_VIOLATION, "ACCESS VIOLATION", 2, "write");
   const FaultCase faults[] = {
@@ -89,7 +87,6 @@ TEST(CrashReporter, ADamagedHeapStillGivesTheLogAndTheCode) {
 // The log only grows: whatever it held stays, and a record goes after one separator unless the
 // log was empty or absent.
 TEST(CrashReporter, EachCrashAppendsOneRecordAfterOneSeparator) {
-  if (underEmulation()) GTEST_SKIP() << NOT_UNDER_EMULATION;
   const FaultCase& first = faultTable()[1];  // write to address 0
   const FaultCase& second = faultTable()[3];  // int3
   const struct {
@@ -118,7 +115,6 @@ TEST(CrashReporter, EachCrashAppendsOneRecordAfterOneSeparator) {
 // Wine's OutputDebugStringW raises the narrow notification, so the wide one is also raised
 // directly.
 TEST(CrashReporter, DebugOutputDoesNotEndTheProcess) {
-  if (underEmulation()) GTEST_SKIP() << NOT_UNDER_EMULATION;
   const struct {
     const char* what;
     DebugTextRoute route;
@@ -148,7 +144,6 @@ TEST(CrashReporter, DebugOutputDoesNotEndTheProcess) {
 
 // A log that cannot be opened for writing costs the record in the log, nothing else.
 TEST(CrashReporter, UnwritableLogStillShowsTheBoxAndEndsWithTheCode) {
-  if (underEmulation()) GTEST_SKIP() << NOT_UNDER_EMULATION;
   const FaultCase& fault = faultTable()[0];  // read from address 0
   // A directory where the log should be.
   {

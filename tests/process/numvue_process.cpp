@@ -284,8 +284,3 @@ DWORD NumvueProcess::close(DWORD timeoutMs) {
   if (dialog_ != nullptr) PostMessageA(dialog_, WM_COMMAND, IDCANCEL, 0);
   return waitForExit(timeoutMs);
 }
-
-bool underEmulation() {
-  const char* flag = std::getenv("NUMVUE_EMULATED_32BIT");
-  return flag != nullptr && *flag == '1';
-}

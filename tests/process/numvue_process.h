@@ -96,13 +96,3 @@ class NumvueProcess {
   DWORD id_ = 0, threadId_ = 0;
   HWND dialog_ = nullptr;
 };
-
-// True where the tests run under qemu's user-mode emulation of 32-bit Wine (scripts/wine32-session
-// says so). There, starting code in a running program from outside is not reliable: memory written
-// from outside does not reach it (scripts/emulator-faults shows it), and threads started in it from
-// outside, or hooks set into it, have brought the emulated process down or never took hold.
-bool underEmulation();
-// Why the tests that start code in the running program from outside do not run there.
-constexpr char NOT_UNDER_EMULATION[] =
-    "starts code in the running program from outside, which qemu's emulation of 32-bit Wine does not carry "
-    "reliably (scripts/emulator-faults); proven on the 64-bit build";

@@ -48,7 +48,6 @@ bool isDigits(const std::string& text) {
 }
 
 TEST_F(SettingsTest, WithoutASettingsFileEverythingHasItsDefault) {
-  if (underEmulation()) GTEST_SKIP() << NOT_UNDER_EMULATION;
   const POINT centre = screenCentre();
   SetCursorPos(centre.x, centre.y);
   HWND dialog = startCreatedTopmost(nullptr);
@@ -207,7 +206,6 @@ struct ConfigCase {
 class StoredConfigTest : public SettingsTest, public testing::WithParamInterface<ConfigCase> {};
 
 TEST_P(StoredConfigTest, SetsTheBoxesAndTheZOrder) {
-  if (underEmulation()) GTEST_SKIP() << NOT_UNDER_EMULATION;
   const ConfigCase& config = GetParam();
   const std::vector<Option> options{{"config", config.stored}};
   HWND dialog = startCreatedTopmost(&options);
