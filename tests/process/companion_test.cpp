@@ -35,14 +35,7 @@ class CompanionTest : public testing::Test {
   // Windows (topmost_hooks.h): Wine creates it at the normal z-order, and a companion keeps the
   // z-order it was created with.
   HWND startCompanionCreatedTopmost() {
-    EXPECT_TRUE(numvue_.startSuspended(folder_, host_.handleArgument()));
-    TopmostAtCreation hooks(numvue_.threadId());
-    EXPECT_TRUE(hooks.installed());
-    EXPECT_TRUE(numvue_.resume());
-    HWND dialog = numvue_.waitForDialog();
-    EXPECT_NE(dialog, nullptr) << "numvue showed no dialog";
-    EXPECT_TRUE(dialog != nullptr && wasTopmostWhenInitialised(dialog)) << "the hooks did not make the dialog topmost";
-    return dialog;
+    return startCreatedTopmost(numvue_, folder_, host_.handleArgument());
   }
 
   void click(int id) { sendAndPump(GetDlgItem(numvue_.dialog(), id), BM_CLICK); }

@@ -22,6 +22,8 @@ std::string settingsFile(const std::string& folder);  // folder\numvue.ini
 
 // Whole files as bytes; readFile gives "" for a missing file.
 std::string readFile(const std::string& path);
+// The rest of a file opened for reading, which it closes; "" for INVALID_HANDLE_VALUE.
+std::string readWhole(HANDLE file);
 void writeFile(const std::string& path, const std::string& bytes);
 bool fileExists(const std::string& path);
 

@@ -29,14 +29,7 @@ class SettingsTest : public testing::Test {
   // (topmost_hooks.h): so that a test of the z-order the start-up settles can fail under Wine too.
   HWND startCreatedTopmost(const std::vector<Option>* options) {
     if (options != nullptr) writeFile(settingsFile(folder_), optionsFile(*options));
-    EXPECT_TRUE(numvue_.startSuspended(folder_));
-    TopmostAtCreation hooks(numvue_.threadId());
-    EXPECT_TRUE(hooks.installed());
-    EXPECT_TRUE(numvue_.resume());
-    HWND dialog = numvue_.waitForDialog();
-    EXPECT_NE(dialog, nullptr) << "numvue showed no dialog";
-    EXPECT_TRUE(dialog != nullptr && wasTopmostWhenInitialised(dialog)) << "the hooks did not make the dialog topmost";
-    return dialog;
+    return ::startCreatedTopmost(numvue_, folder_);
   }
 
   std::string folder_;

@@ -5,6 +5,8 @@
 // thread while it is still suspended (NumvueProcess::startSuspended), so that its dialog is
 // topmost at creation as on Windows. The hooks stay until the object ends.
 #include <windows.h>
+#include <string>
+#include "tests/process/numvue_process.h"
 
 class TopmostAtCreation {
  public:
@@ -22,3 +24,7 @@ class TopmostAtCreation {
 // Whether the hooks made the dialog topmost at its creation and found it so when its
 // initialisation began, before the program's own code ran.
 bool wasTopmostWhenInitialised(HWND dialog);
+
+// Starts numvue.exe in the folder with the hooks on its thread, lets it run, and waits for its
+// dialog; checks on the way that the hooks took hold and made the dialog topmost. Null if no dialog.
+HWND startCreatedTopmost(NumvueProcess& numvue, const std::string& folder, const std::string& arguments = "");
