@@ -31,6 +31,17 @@ CrashFacts factsOf(const EXCEPTION_POINTERS* pointers) {
 DWORD reportingThread;
 DWORD reportedCode;
 
+// One report per process: the first fault takes it. A fault on another thread meanwhile (often the
+// same damage met elsewhere) would append a record of its own, maybe in the middle of the first,
+// show a second box and end the process with its own code; that thread waits instead, until the
+// first report ends the process.
+LONG reportTaken;
+
+void takeTheReportOrWait() {
+  if (InterlockedExchange(&reportTaken, 1) == 0) return;
+  for (;;) Sleep(INFINITE);
+}
+
 // Logs the record, shows it and ends the process. Never inlined: its record buffer and the calls
 // below need far more stack than a thread that has run its stack out has left.
 __attribute__((noinline, noreturn)) void report(const CrashFacts& facts) {
@@ -50,14 +61,10 @@ __attribute__((noinline, noreturn)) void report(const CrashFacts& facts) {
 // its own, with a whole stack, reports the overflow while the overflowing thread waits for the
 // process to end.
 CrashFacts overflowFacts;
-LONG overflowTaken;
 
 DWORD WINAPI reportOverflow(void*) { report(overflowFacts); }
 
 void reportOnFreshStack(const CrashFacts& facts) {
-  // One overflow at a time in the shared facts; should a second thread overflow meanwhile, it
-  // reports where it stands.
-  if (InterlockedExchange(&overflowTaken, 1) != 0) return;
   overflowFacts = facts;
   HANDLE reporter = CreateThread(nullptr, 0, reportOverflow, nullptr, 0, nullptr);
   // The reporter ends the process; the wait only returns if it could not.
@@ -68,6 +75,7 @@ LONG CALLBACK crashHandler(EXCEPTION_POINTERS* pointers) {
   DWORD code = pointers->ExceptionRecord->ExceptionCode;
   if (code == DEBUG_PRINT || code == DEBUG_PRINT_WIDE) return EXCEPTION_CONTINUE_EXECUTION;
   if (reportingThread == GetCurrentThreadId()) TerminateProcess(GetCurrentProcess(), reportedCode);
+  takeTheReportOrWait();
   const CrashFacts facts = factsOf(pointers);
   if (code == EXCEPTION_STACK_OVERFLOW) reportOnFreshStack(facts);
   report(facts);

@@ -75,9 +75,12 @@ TEST(CrashReporter, DISABLED_AStackOverflowOnTheDialogsThreadIsReportedAsOne) {
 // A fault that comes after the heap was damaged: the report takes nothing from the heap, so the
 // record still reaches the log and the process still ends with the fault's code. The box is made by
 // the system from the heap; under Wine it cannot be made then, and the process ends without it.
+// Damage and fault come on the dialog's thread: on a thread of their own, the dialog's thread, busy
+// with the heap at that moment, would now and then meet the damage first, and its fault would be the
+// one reported.
 TEST(CrashReporter, ADamagedHeapStillGivesTheLogAndTheCode) {
-  const FaultCase write = instructionCase("write to address 0", InstructionFault::WriteNull,
-                                          EXCEPTION_ACCESS_VIOLATION, "ACCESS VIOLATION", 2, "write");
+  const FaultCase write = onDialogThread(instructionCase("write to address 0", InstructionFault::WriteNull,
+                                                         EXCEPTION_ACCESS_VIOLATION, "ACCESS VIOLATION", 2, "write"));
   const FaultCase faults[] = {
       onDamagedHeap(write, HeapDamage::HeaderOverwritten, "the heap's header overwritten"),
       onDamagedHeap(write, HeapDamage::HandleUnmapped, "the heap's handle pointing where nothing is mapped"),
@@ -121,6 +124,18 @@ TEST(CrashReporter, EachCrashAppendsOneRecordAfterOneSeparator) {
     expected += LOG_SEPARATOR + two.boxText;
     EXPECT_EQ(readFile(logPath(folder)), expected);
   }
+}
+
+// The first fault is the one reported: a second thread that faults while its box is shown (as
+// threads meeting the same damaged heap do) adds no record and no box, and the process ends with the
+// first fault's code.
+TEST(CrashReporter, OnlyTheFirstOfTwoFaultsIsReported) {
+  const FaultCase& first = faultTable()[3];   // int3
+  const FaultCase& second = faultTable()[1];  // write to address 0
+  const std::string folder = freshFolder();
+  const CrashSeen seen = crash(folder, first, &second);
+  EXPECT_EQ(readFile(logPath(folder)), seen.boxText);
+  EXPECT_EQ(seen.exitCode, seen.code);
 }
 
 // Text sent to a debugger is raised as an exception too; the program lets it pass and goes on.

@@ -31,7 +31,25 @@ void expectCrashBoxLook(HWND box) {
 void dismiss(HWND box) { PostMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0); }
 }  // namespace
 
-CrashSeen crash(const std::string& folder, const FaultCase& tableCase) {
+namespace {
+// A fault on another thread while the box is shown: that thread waits for the first report to end
+// the process, so no second box comes and the log stays as it is.
+void expectNoSecondReport(HANDLE process, HWND box, const FaultCase& second, const std::string& folder,
+                          const std::string& logBefore) {
+  SCOPED_TRACE("a second fault while the box is shown: " + second.what);
+  long addressDistance = 0;
+  InjectedFault injected(process, asDeliveredHere(second, &addressDistance));
+  ASSERT_TRUE(injected.started()) << injected.failure();
+  // Its box, were there one, comes within the time the first one took.
+  HWND secondBox = nullptr;
+  pumpUntil([&] { return (secondBox = findProcessWindow(GetProcessId(process), CRASH_CAPTION, true, box)) != nullptr; },
+            3000);
+  EXPECT_EQ(secondBox, nullptr) << "a second \"Critical error\" box";
+  EXPECT_EQ(readFile(logPath(folder)), logBefore) << "the log changed after the first record";
+}
+}  // namespace
+
+CrashSeen crash(const std::string& folder, const FaultCase& tableCase, const FaultCase* secondFault) {
   long addressDistance = 0;
   const FaultCase fault = asDeliveredHere(tableCase, &addressDistance);
   CrashSeen seen;
@@ -63,6 +81,7 @@ CrashSeen crash(const std::string& folder, const FaultCase& tableCase) {
     seen.logWhileShown = readFile(logPath(folder));
     expectCrashBoxLook(box);
     expectRecord(seen.boxText, expectedHere());
+    if (secondFault) expectNoSecondReport(numvue.process(), box, *secondFault, folder, seen.logWhileShown);
     dismiss(box);
   }
   seen.exitCode = numvue.waitForExit();

@@ -21,5 +21,5 @@ struct CrashSeen {
 
 // Runs folder\numvue.exe, raises the fault in it, checks the box and the record in it against what
 // is known about the fault (as this platform delivers it, see platform_faults.h), dismisses the box
-// and waits for the process to end.
-CrashSeen crash(const std::string& folder, const FaultCase& fault);
+// and waits for the process to end. A second fault, if given, is raised while the box is shown.
+CrashSeen crash(const std::string& folder, const FaultCase& fault, const FaultCase* secondFault = nullptr);

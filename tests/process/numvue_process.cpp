@@ -49,6 +49,7 @@ struct ProcessWindowSearch {
   const char* caption;
   bool visibleOnly;
   bool mainDialogOnly;
+  HWND except;  // passed over: a window already found
   HWND found;
 };
 
@@ -56,7 +57,7 @@ BOOL CALLBACK matchProcessWindow(HWND window, LPARAM parameter) {
   auto* search = reinterpret_cast<ProcessWindowSearch*>(parameter);
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
-  if (owner != search->processId) return TRUE;
+  if (owner != search->processId || window == search->except) return TRUE;
   if (search->visibleOnly && !IsWindowVisible(window)) return TRUE;
   // The caption as the system keeps it, read without a message: a window whose thread has stopped
   // (a crash on the dialog's thread) must not hold up the search.
@@ -145,8 +146,8 @@ void pumpMessages() {
 
 void pumpFor(DWORD milliseconds) { pumpUntil([] { return false; }, milliseconds); }
 
-HWND findProcessWindow(DWORD processId, const char* caption, bool visibleOnly) {
-  return searchProcessWindows({processId, caption, visibleOnly, false, nullptr});
+HWND findProcessWindow(DWORD processId, const char* caption, bool visibleOnly, HWND except) {
+  return searchProcessWindows({processId, caption, visibleOnly, false, except, nullptr});
 }
 
 LRESULT sendAndPump(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD timeoutMs) {
@@ -261,7 +262,7 @@ HWND NumvueProcess::waitForDialog(DWORD timeoutMs) {
   if (process_ == nullptr) return nullptr;
   pumpUntil(
       [this] {
-        dialog_ = searchProcessWindows({id_, nullptr, true, true, nullptr});
+        dialog_ = searchProcessWindows({id_, nullptr, true, true, nullptr, nullptr});
         return dialog_ != nullptr || WaitForSingleObject(process_, 0) != WAIT_TIMEOUT;
       },
       timeoutMs);

@@ -44,8 +44,8 @@ bool pumpUntil(Condition done, DWORD timeoutMs = 10000) {
 }
 
 // A top-level window of the process: with exactly this caption (any caption if null), visible
-// unless visibleOnly is false. Null if there is none.
-HWND findProcessWindow(DWORD processId, const char* caption, bool visibleOnly = true);
+// unless visibleOnly is false, other than except. Null if there is none.
+HWND findProcessWindow(DWORD processId, const char* caption, bool visibleOnly = true, HWND except = nullptr);
 
 // Messages to another process's windows. The send runs with a time-out, and while it waits this
 // thread still answers the messages that the other side sends back (a companion's Get and Set).
