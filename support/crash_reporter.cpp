@@ -2,6 +2,7 @@
 #include <windows.h>
 #include "support/crash_record.h"
 #include "support/crash_log.h"
+#include "support/reserve_stack.h"
 
 namespace {
 // Raised by OutputDebugStringA/W: not faults, execution goes on where they were raised.
@@ -57,19 +58,12 @@ __attribute__((noinline, noreturn)) void report(const CrashFacts& facts) {
 }
 
 // A thread that has run its stack out is left with the few pages the system keeps for its
-// exception handler: enough to start a thread, not enough for the file and the box. A thread of
-// its own, with a whole stack, reports the overflow while the overflowing thread waits for the
-// process to end.
+// exception handler: not enough for the file and the box. It goes on on a stack kept for this and
+// reports there, as the same thread: on the dialog's thread the box then runs the dialog's messages,
+// as for any other fault there.
 CrashFacts overflowFacts;
 
-DWORD WINAPI reportOverflow(void*) { report(overflowFacts); }
-
-void reportOnFreshStack(const CrashFacts& facts) {
-  overflowFacts = facts;
-  HANDLE reporter = CreateThread(nullptr, 0, reportOverflow, nullptr, 0, nullptr);
-  // The reporter ends the process; the wait only returns if it could not.
-  if (reporter) WaitForSingleObject(reporter, INFINITE);
-}
+__attribute__((noreturn)) void reportOverflow() { report(overflowFacts); }
 
 LONG CALLBACK crashHandler(EXCEPTION_POINTERS* pointers) {
   DWORD code = pointers->ExceptionRecord->ExceptionCode;
@@ -77,7 +71,10 @@ LONG CALLBACK crashHandler(EXCEPTION_POINTERS* pointers) {
   if (reportingThread == GetCurrentThreadId()) TerminateProcess(GetCurrentProcess(), reportedCode);
   takeTheReportOrWait();
   const CrashFacts facts = factsOf(pointers);
-  if (code == EXCEPTION_STACK_OVERFLOW) reportOnFreshStack(facts);
+  if (code == EXCEPTION_STACK_OVERFLOW) {
+    overflowFacts = facts;
+    if (continueOnReserveStack(*pointers->ContextRecord, reportOverflow)) return EXCEPTION_CONTINUE_EXECUTION;
+  }
   report(facts);
 }
 }  // namespace
@@ -85,4 +82,5 @@ LONG CALLBACK crashHandler(EXCEPTION_POINTERS* pointers) {
 void installCrashReporter() {
   AddVectoredExceptionHandler(1, crashHandler);
   prepareCrashLog();
+  prepareReserveStack();
 }

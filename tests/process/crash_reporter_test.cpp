@@ -58,12 +58,9 @@ TEST(CrashReporter, EveryFaultIsLoggedShownAndEndsTheProcessWithItsCode) {
   }
 }
 
-// A stack overflow on the dialog's own thread. Disabled: the report runs on a thread of its own
-// while the dialog's thread waits for it, and in about half the runs under Wine the box then never
-// answers (its thread stalls, most likely sending activation messages to the dialog's stalled thread).
-// The same fault on a thread of its own is in the table above. Run it with
-// --gtest_also_run_disabled_tests.
-TEST(CrashReporter, DISABLED_AStackOverflowOnTheDialogsThreadIsReportedAsOne) {
+// A stack overflow on the dialog's own thread: the report goes on on that thread, and its box runs
+// the dialog's messages meanwhile, as for any other fault there.
+TEST(CrashReporter, AStackOverflowOnTheDialogsThreadIsReportedAsOne) {
   const FaultCase fault = onDialogThread(instructionCase("a recursion without end", InstructionFault::StackOverflow,
                                                          EXCEPTION_STACK_OVERFLOW, "STACK OVERFLOW", 2, "write"));
   const std::string folder = freshFolder();
