@@ -112,6 +112,19 @@ if(NUMVUE_PROCESS_TESTS)
   endif()
 endif()
 
+# The crash path of the shipped 32-bit program, checked by a plain program outside the test
+# framework (scripts/emulator-faults runs it under the 32-bit Wine session).
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+  add_executable(crash_path_check tests/crash_check/crash_path_check.cpp tests/process/crash_faults.cpp
+                 tests/process/fault_code.cpp tests/process/platform_faults.cpp tests/process/remote_code.cpp)
+  target_include_directories(crash_path_check PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(crash_path_check PRIVATE numvue_pure)
+  target_link_options(crash_path_check PRIVATE ${NUMVUE_TEST_LINK})
+  target_compile_definitions(crash_path_check PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
+  numvue_warnings(crash_path_check)
+  add_dependencies(crash_path_check numvue fault_probe)
+endif()
+
 # What the platform itself delivers for each fault, beside process_tests.exe: where an emulator
 # delivers a hardware fault differently from Windows, the crash tests hold the program to that.
 add_executable(fault_probe tests/fault_probe/fault_probe.cpp)

@@ -76,6 +76,21 @@ constexpr uintptr_t UNMAPPED_ADDRESS = 0x000065432ABCDEF0ull;
 constexpr uintptr_t UNMAPPED_ADDRESS = 0x00000010u;
 #endif
 void executeUnmapped() { callAt(UNMAPPED_ADDRESS); }
+// Touching a guard page: Windows hands the program a GUARD PAGE VIOLATION (and the page is
+// ordinary from then on). Wine does this in its own page fault handler, as it does for its own
+// uses of such faults, such as the write watches below.
+void touchGuardPage() {
+  auto* page = static_cast<volatile uint8_t*>(VirtualAlloc(nullptr, 0x1000, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE | PAGE_GUARD));
+  faultAt = 0;
+  page[0] = 1;
+}
+// Writing to memory whose writes the system watches: no exception at all on Windows, where the
+// system notes the write; Wine notes it in its page fault handler.
+void writeWatched() {
+  auto* page = static_cast<volatile uint8_t*>(VirtualAlloc(nullptr, 0x1000, MEM_COMMIT | MEM_RESERVE | MEM_WRITE_WATCH, PAGE_READWRITE));
+  faultAt = 0;
+  page[0] = 1;
+}
 void raised() {
   const ULONG_PTR parameters[] = {1, 0x1234};
   faultAt = 0;
@@ -93,6 +108,7 @@ const Fault FAULTS[] = {
     {"stack-overflow", probe_stack_overflow_raise},
     {"execute-rw", executeReadWrite},        {"execute-unmapped", executeUnmapped},
     {"raise", raised},
+    {"guard-page", touchGuardPage},          {"write-watch", writeWatched},
 };
 
 DWORD WINAPI raiseOnThisThread(void* fault) {
