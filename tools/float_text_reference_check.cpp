@@ -13,28 +13,22 @@
 // for a table of worked values. Exit status 0 when every text agrees, 1 on any disagreement,
 // 2 on a usage error.
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "tests/float_text_directed_reference.h"
 #include "tests/float_worked_table.h"
+#include "tools/float_pattern_sweep.h"
 #include "tools/float_sample_patterns.h"
 #include "value/float_class.h"
 #include "value/float_text.h"
 
 namespace {
 
-constexpr uint32_t FIRST_NORMAL = 0x00800000u;
-constexpr uint32_t LARGEST_FINITE = 0x7F7FFFFFu;
-constexpr unsigned MAX_REPORTED = 10;
 
 // Worked values with the text they must show: the program's worked table and these. Several rows
 // depend on the scaled path's upward rounding (0.01, 4.2, 5.55) or on the powers of ten being one
@@ -72,18 +66,6 @@ bool referenceIsSound() {
   return sound;
 }
 
-struct Disagreements {
-  std::mutex lock;
-  std::vector<uint32_t> first;
-  std::atomic<uint64_t> count{0};
-
-  void add(uint32_t bits) {
-    std::lock_guard<std::mutex> guard(lock);
-    ++count;
-    if (first.size() < MAX_REPORTED) first.push_back(bits);
-  }
-};
-
 // True when the program's text equals the reference's, byte for byte.
 inline bool agrees(uint32_t bits) {
   char program[FLOAT_TEXT_SIZE + 16];
@@ -94,7 +76,7 @@ inline bool agrees(uint32_t bits) {
          std::memcmp(program, reference, referenceLength + 1) == 0;
 }
 
-int finish(uint64_t checked, Disagreements& found, std::chrono::steady_clock::time_point start) {
+int finish(uint64_t checked, PatternFailures& found, std::chrono::steady_clock::time_point start) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("compared %llu patterns, %llu disagreements, %.1f s\n", static_cast<unsigned long long>(checked),
               static_cast<unsigned long long>(found.count.load()), seconds);
@@ -112,64 +94,20 @@ int finish(uint64_t checked, Disagreements& found, std::chrono::steady_clock::ti
   return count == 0 ? 0 : 1;
 }
 
-// Magnitudes from..to (inclusive), each with both signs, on every core. Chunks are handed out in
-// order; progress lines name the magnitude below which every chunk is done, so an interrupted
-// run can be resumed with --range.
+// Magnitudes from..to (inclusive), each with both signs, on every core.
 int checkRange(uint32_t from, uint32_t to) {
   const auto start = std::chrono::steady_clock::now();
-  const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-  constexpr uint64_t CHUNK = 1u << 20;
-  const uint64_t total = uint64_t{to} - from + 1;
-  const uint64_t chunks = (total + CHUNK - 1) / CHUNK;
-  std::atomic<uint64_t> nextChunk{0};
-  std::atomic<uint64_t> checked{0};
-  std::vector<uint8_t> done(chunks, 0);
-  uint64_t doneBelow = 0;  // every chunk before this index is done
-  unsigned reportedPercent = 0;
-  Disagreements found;
-  std::mutex progressLock;
-  std::printf("comparing magnitudes 0x%08X..0x%08X with both signs on %u threads\n", from, to, threads);
-  std::fflush(stdout);
-
-  auto worker = [&]() {
-    for (uint64_t chunk; (chunk = nextChunk.fetch_add(1)) < chunks;) {
-      const uint64_t begin = from + chunk * CHUNK;
-      const uint64_t end = std::min<uint64_t>(begin + CHUNK, uint64_t{to} + 1);
-      uint64_t local = 0;
-      for (uint64_t m = begin; m < end; ++m) {
-        const uint32_t magnitude = static_cast<uint32_t>(m);
-        if (magnitude != 0 && magnitude < FIRST_NORMAL) continue;  // denormals are named, not printed
-        if (!agrees(magnitude)) found.add(magnitude);
-        if (!agrees(magnitude | FLOAT_SIGN_MASK)) found.add(magnitude | FLOAT_SIGN_MASK);
-        local += 2;
-      }
-      checked += local;
-      std::lock_guard<std::mutex> guard(progressLock);
-      done[chunk] = 1;
-      while (doneBelow < chunks && done[doneBelow]) ++doneBelow;
-      const unsigned percent = static_cast<unsigned>(doneBelow * 100 / chunks);
-      if (percent > reportedPercent) {
-        reportedPercent = percent;
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const uint64_t below = std::min<uint64_t>(from + doneBelow * CHUNK, uint64_t{to} + 1);
-        std::printf("  %3u %%  magnitudes below 0x%08llX done, %llu compared, %llu disagreements, %.0f s\n", percent,
-                    static_cast<unsigned long long>(below), static_cast<unsigned long long>(checked.load()),
-                    static_cast<unsigned long long>(found.count.load()), seconds);
-        std::fflush(stdout);
-      }
-    }
-  };
-  std::vector<std::thread> pool;
-  for (unsigned i = 0; i < threads; ++i) pool.emplace_back(worker);
-  for (std::thread& t : pool) t.join();
-  return finish(checked.load(), found, start);
+  PatternFailures found;
+  std::printf("comparing ");
+  const uint64_t checked = sweepMagnitudes(from, to, found, agrees);
+  return finish(checked, found, start);
 }
 
 // The two zeros, and for every exponent field 1..254 and both signs N fractions: the extremes
 // first, then a fixed pseudo-random spread.
 int checkSample(unsigned perExponent) {
   const auto start = std::chrono::steady_clock::now();
-  Disagreements found;
+  PatternFailures found;
   uint64_t checked = 0;
   forEachWorkedValue([&](const FloatWorkedValue& row) {
     if (!agrees(row.bits)) found.add(row.bits);
@@ -185,7 +123,7 @@ int checkSample(unsigned perExponent) {
 bool parseHex(const char* text, uint32_t* value) {
   char* end = nullptr;
   const unsigned long long v = std::strtoull(text, &end, 16);
-  if (end == text || *end != '\0' || v > LARGEST_FINITE) return false;
+  if (end == text || *end != '\0' || v > LARGEST_FINITE_MAGNITUDE) return false;
   *value = static_cast<uint32_t>(v);
   return true;
 }
@@ -217,7 +155,7 @@ int main(int argc, char** argv) {
   uint32_t from = 0, to = 0;
   unsigned perExponent = 0;
   if (argc == 2 && std::strcmp(argv[1], "--all") == 0) {
-    to = LARGEST_FINITE;
+    to = LARGEST_FINITE_MAGNITUDE;
   } else if (argc == 4 && std::strcmp(argv[1], "--range") == 0 && parseHex(argv[2], &from) &&
              parseHex(argv[3], &to) && from <= to) {
   } else if (argc == 3 && std::strcmp(argv[1], "--sample") == 0) {
