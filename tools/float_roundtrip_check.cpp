@@ -103,11 +103,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 2 && std::strcmp(argv[1], "--all") == 0) return checkAll();
-  if (argc == 3 && std::strcmp(argv[1], "--sample") == 0) {
-    char* end = nullptr;
-    const unsigned long n = std::strtoul(argv[2], &end, 10);
-    if (end != argv[2] && *end == '\0' && n >= 1 && n <= (1ul << 23)) return checkSample(static_cast<unsigned>(n));
-  }
+  unsigned perExponent = 0;
+  if (argc == 3 && std::strcmp(argv[1], "--sample") == 0 && parseSampleCount(argv[2], &perExponent))
+    return checkSample(perExponent);
   usage(stderr);
   return 2;
 }

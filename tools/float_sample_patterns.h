@@ -4,6 +4,7 @@
 // 0x7FFFFE, ...), then a fixed pseudo-random spread from the given seed. Deterministic, so that a
 // failure names the same pattern on every run.
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include "value/float_class.h"
 
@@ -28,4 +29,13 @@ void forEachSamplePattern(unsigned perExponent, uint32_t seed, Visit visit) {
       }
     }
   }
+}
+
+// The N of --sample N: a decimal number of fractions per exponent and sign, 1 to 2^23 (every one).
+inline bool parseSampleCount(const char* text, unsigned* perExponent) {
+  char* end = nullptr;
+  const unsigned long n = std::strtoul(text, &end, 10);
+  if (end == text || *end != '\0' || n < 1 || n > (1ul << 23)) return false;
+  *perExponent = static_cast<unsigned>(n);
+  return true;
 }

@@ -158,14 +158,7 @@ int main(int argc, char** argv) {
     to = LARGEST_FINITE_MAGNITUDE;
   } else if (argc == 4 && std::strcmp(argv[1], "--range") == 0 && parseHex(argv[2], &from) &&
              parseHex(argv[3], &to) && from <= to) {
-  } else if (argc == 3 && std::strcmp(argv[1], "--sample") == 0) {
-    char* end = nullptr;
-    const unsigned long n = std::strtoul(argv[2], &end, 10);
-    if (end == argv[2] || *end != '\0' || n < 1 || n > (1ul << 23)) {
-      usage(stderr);
-      return 2;
-    }
-    perExponent = static_cast<unsigned>(n);
+  } else if (argc == 3 && std::strcmp(argv[1], "--sample") == 0 && parseSampleCount(argv[2], &perExponent)) {
   } else {
     usage(stderr);
     return 2;

@@ -18,6 +18,7 @@
 #include "support/crash_record.h"
 #include "tests/process/crash_faults.h"
 #include "tests/process/platform_faults.h"
+#include "tests/process/whole_file.h"
 
 namespace {
 constexpr char CAPTION[] = "Critical error";
@@ -60,18 +61,6 @@ HWND waitForWindow(HANDLE process, const char* caption) {
 
 bool send(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR* result) {
   return SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, 10000, result) != 0;
-}
-
-std::string readWholeFile(const std::string& path) {
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                            nullptr);
-  if (file == INVALID_HANDLE_VALUE) return {};
-  std::string bytes;
-  char chunk[4096];
-  DWORD got = 0;
-  while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
-  CloseHandle(file);
-  return bytes;
 }
 
 // The record that the fault must give. With no parameters, the access word comes from whatever the
@@ -141,7 +130,7 @@ std::string check(const std::string& exe, const FaultCase& tableCase, unsigned r
     for (HWND child = GetWindow(box, GW_CHILD); child && failure.empty(); child = GetWindow(child, GW_HWNDNEXT))
       if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON && (!send(child, STM_GETICON, 0, 0, &icon) || !icon))
         failure = "the box's icon static shows no icon";
-    if (failure.empty() && readWholeFile(log) != text) failure = "the log differs from the box:\n" + readWholeFile(log);
+    if (failure.empty() && readFile(log) != text) failure = "the log differs from the box:\n" + readFile(log);
     PostMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
   }
   DWORD exitCode = STILL_ACTIVE;
@@ -165,21 +154,8 @@ int main(int argc, char** argv) {
   }
   char exe[MAX_PATH];
   if (!GetFullPathNameA(argv[1], sizeof exe, exe, nullptr)) return 2;
-  const FaultCase faults[] = {
-      instructionCase("read from address 0", InstructionFault::ReadNull, EXCEPTION_ACCESS_VIOLATION,
-                      "ACCESS VIOLATION", 2, "read"),
-      instructionCase("write to address 0", InstructionFault::WriteNull, EXCEPTION_ACCESS_VIOLATION,
-                      "ACCESS VIOLATION", 2, "write"),
-      instructionCase("integer division by zero", InstructionFault::DivideByZero, EXCEPTION_INT_DIVIDE_BY_ZERO,
-                      "INTEGER DIVIDE BY ZERO", 0, ""),
-      instructionCase("int3", InstructionFault::Breakpoint, EXCEPTION_BREAKPOINT, "BREAKPOINT", 1, "read"),
-      instructionCase("ud2", InstructionFault::IllegalInstruction, EXCEPTION_ILLEGAL_INSTRUCTION,
-                      "ILLEGAL INSTRUCTION", 0, ""),
-      instructionCase("a recursion without end", InstructionFault::StackOverflow, EXCEPTION_STACK_OVERFLOW,
-                      "STACK OVERFLOW", 2, "write"),
-  };
   unsigned run = 0, failed = 0;
-  for (const FaultCase& fault : faults) {
+  for (const FaultCase& fault : instructionFaults()) {
     const std::string failure = check(exe, fault, ++run);
     std::printf("%s %s%s%s\n", failure.empty() ? "ok  " : "FAIL", fault.what.c_str(), failure.empty() ? "" : ": ",
                 failure.c_str());

@@ -14,6 +14,27 @@ FaultCase instructionCase(std::string what, InstructionFault instruction, DWORD 
   return fault;
 }
 
+const std::vector<FaultCase>& instructionFaults() {
+  static const std::vector<FaultCase> table = {
+      instructionCase("read from address 0", InstructionFault::ReadNull, EXCEPTION_ACCESS_VIOLATION,
+                      "ACCESS VIOLATION", 2, "read"),
+      instructionCase("write to address 0", InstructionFault::WriteNull, EXCEPTION_ACCESS_VIOLATION,
+                      "ACCESS VIOLATION", 2, "write"),
+      // No parameters: the access word comes from whatever the first slot holds.
+      instructionCase("integer division by zero", InstructionFault::DivideByZero, EXCEPTION_INT_DIVIDE_BY_ZERO,
+                      "INTEGER DIVIDE BY ZERO", 0, ""),
+      instructionCase("int3", InstructionFault::Breakpoint, EXCEPTION_BREAKPOINT, "BREAKPOINT", 1, "read"),
+      instructionCase("ud2", InstructionFault::IllegalInstruction, EXCEPTION_ILLEGAL_INSTRUCTION,
+                      "ILLEGAL INSTRUCTION", 0, ""),
+      instructionCase("hlt outside the kernel", InstructionFault::PrivilegedInstruction,
+                      EXCEPTION_PRIV_INSTRUCTION, "PRIVILEGED_INSTRUCTION", 0, ""),
+      // Reported as it is, not as a second fault of a report that ran out of stack too.
+      instructionCase("a recursion without end", InstructionFault::StackOverflow, EXCEPTION_STACK_OVERFLOW,
+                      "STACK OVERFLOW", 2, "write"),
+  };
+  return table;
+}
+
 // Starting to run where nothing may run: an access violation whose first parameter is 8 (an
 // execution), which the record calls "other".
 FaultCase executeCase(std::string what, Trigger trigger) {

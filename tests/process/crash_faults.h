@@ -41,6 +41,10 @@ struct FaultCase {
 FaultCase instructionCase(std::string what, InstructionFault instruction, DWORD code, std::string name,
                           std::optional<uint32_t> parameterCount, std::string readWrite);
 FaultCase executeCase(std::string what, Trigger trigger);
+// Every instruction fault on a thread of its own, with what its record must say on Windows: read
+// and write at address 0, integer division by zero, int3, ud2, hlt and a recursion without end,
+// in that order.
+const std::vector<FaultCase>& instructionFaults();
 // The same fault on the dialog's own thread.
 FaultCase onDialogThread(FaultCase fault);
 // The same instruction fault just after the process heap was damaged.

@@ -11,26 +11,14 @@
 #include "tests/process/numvue_process.h"
 
 namespace {
+// Every instruction fault, the program's own fault on the dialog's thread, running where nothing may
+// run, and exceptions raised in software.
 const std::vector<FaultCase>& faultTable() {
-  static const std::vector<FaultCase> table = {
-      instructionCase("read from address 0", InstructionFault::ReadNull, EXCEPTION_ACCESS_VIOLATION,
-                      "ACCESS VIOLATION", 2, "read"),
-      instructionCase("write to address 0", InstructionFault::WriteNull, EXCEPTION_ACCESS_VIOLATION,
-                      "ACCESS VIOLATION", 2, "write"),
-      // No parameters: the access word comes from whatever the first slot holds.
-      instructionCase("integer division by zero", InstructionFault::DivideByZero, EXCEPTION_INT_DIVIDE_BY_ZERO,
-                      "INTEGER DIVIDE BY ZERO", 0, ""),
-      instructionCase("int3", InstructionFault::Breakpoint, EXCEPTION_BREAKPOINT, "BREAKPOINT", 1, "read"),
-      instructionCase("ud2", InstructionFault::IllegalInstruction, EXCEPTION_ILLEGAL_INSTRUCTION,
-                      "ILLEGAL INSTRUCTION", 0, ""),
-      instructionCase("hlt outside the kernel", InstructionFault::PrivilegedInstruction,
-                      EXCEPTION_PRIV_INSTRUCTION, "PRIVILEGED_INSTRUCTION", 0, ""),
+  static const std::vector<FaultCase> table = [] {
+    std::vector<FaultCase> all = instructionFaults();
+    const std::vector<FaultCase> more = {
       // The program's own faults come on the dialog's thread.
-      onDialogThread(instructionCase("write to address 0", InstructionFault::WriteNull, EXCEPTION_ACCESS_VIOLATION,
-                                     "ACCESS VIOLATION", 2, "write")),
-      // Reported as it is, not as a second fault of a report that ran out of stack too.
-      instructionCase("a recursion without end", InstructionFault::StackOverflow, EXCEPTION_STACK_OVERFLOW,
-                      "STACK OVERFLOW", 2, "write"),
+      onDialogThread(instructionFaults()[1]),  // write to address 0
       executeCase("running in a read-write page", Trigger::ExecuteReadWritePage),
       executeCase("running at an unmapped address", Trigger::ExecuteUnmapped),
       raisedCase("RaiseException, unknown code", 0xE0000001, 0, {1, 0x1234}, false, "UNKNOWN", "write"),
@@ -42,7 +30,10 @@ const std::vector<FaultCase>& faultTable() {
       // Handled by a vectored handler added after start-up, the exception would be survived; the
       // reporter comes first and ends the process all the same.
       raisedCase("RaiseException, a later handler would continue it", 0xE0000001, 0, {0}, true, "UNKNOWN", "read"),
-  };
+    };
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  }();
   return table;
 }
 
@@ -61,8 +52,7 @@ TEST(CrashReporter, EveryFaultIsLoggedShownAndEndsTheProcessWithItsCode) {
 // A stack overflow on the dialog's own thread: the report goes on on that thread, and its box runs
 // the dialog's messages meanwhile, as for any other fault there.
 TEST(CrashReporter, AStackOverflowOnTheDialogsThreadIsReportedAsOne) {
-  const FaultCase fault = onDialogThread(instructionCase("a recursion without end", InstructionFault::StackOverflow,
-                                                         EXCEPTION_STACK_OVERFLOW, "STACK OVERFLOW", 2, "write"));
+  const FaultCase fault = onDialogThread(instructionFaults().back());  // a recursion without end
   const std::string folder = freshFolder();
   const CrashSeen seen = crash(folder, fault);
   EXPECT_EQ(readFile(logPath(folder)), seen.boxText);
@@ -76,8 +66,7 @@ TEST(CrashReporter, AStackOverflowOnTheDialogsThreadIsReportedAsOne) {
 // with the heap at that moment, would now and then meet the damage first, and its fault would be the
 // one reported.
 TEST(CrashReporter, ADamagedHeapStillGivesTheLogAndTheCode) {
-  const FaultCase write = onDialogThread(instructionCase("write to address 0", InstructionFault::WriteNull,
-                                                         EXCEPTION_ACCESS_VIOLATION, "ACCESS VIOLATION", 2, "write"));
+  const FaultCase write = onDialogThread(instructionFaults()[1]);  // write to address 0
   const FaultCase faults[] = {
       onDamagedHeap(write, HeapDamage::HeaderOverwritten, "the heap's header overwritten"),
       onDamagedHeap(write, HeapDamage::HandleUnmapped, "the heap's handle pointing where nothing is mapped"),

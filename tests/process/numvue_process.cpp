@@ -110,21 +110,6 @@ std::string freshFolder() {
 std::string inFolder(const std::string& folder, const char* name) { return folder + "\\" + name; }
 std::string settingsFile(const std::string& folder) { return inFolder(folder, "numvue.ini"); }
 
-std::string readFile(const std::string& path) {
-  return readWhole(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                               nullptr, OPEN_EXISTING, 0, nullptr));
-}
-
-std::string readWhole(HANDLE file) {
-  if (file == INVALID_HANDLE_VALUE) return std::string();
-  std::string bytes;
-  char chunk[4096];
-  DWORD got = 0;
-  while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
-  CloseHandle(file);
-  return bytes;
-}
-
 void writeFile(const std::string& path, const std::string& bytes) {
   HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
   ASSERT_NE(file, INVALID_HANDLE_VALUE) << "cannot write " << path;

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <cstdint>
 #include <string>
+#include "tests/process/whole_file.h"
 
 // The numvue.exe under test, as a Windows path. From the environment variable NUMVUE_EXE, else from
 // the test program's first argument that is not a GoogleTest option. A Unix path (/work/...) is
@@ -20,10 +21,6 @@ std::string freshFolder();
 std::string inFolder(const std::string& folder, const char* name);
 std::string settingsFile(const std::string& folder);  // folder\numvue.ini
 
-// Whole files as bytes; readFile gives "" for a missing file.
-std::string readFile(const std::string& path);
-// The rest of a file opened for reading, which it closes; "" for INVALID_HANDLE_VALUE.
-std::string readWhole(HANDLE file);
 void writeFile(const std::string& path, const std::string& bytes);
 bool fileExists(const std::string& path);
 
