@@ -4,8 +4,9 @@
 # fell in, and a further start of the program runs the tests after it.
 #
 # Under qemu's user-mode emulation of 32-bit Wine (NUMVUE_EMULATED_32BIT=1), where Wine itself now
-# and then brings a process down, a test that failed or fell over runs once more; one that fails
-# twice in a row fails, and one that passes the second time is reported as passed on a retry. The
+# and then brings a process down, a test that failed or fell over runs once more (after a fall, in
+# a new Wine session); one that fails twice in a row fails, and one that passes the second time is
+# reported as passed on a retry. The
 # tests listed in tests/process/not_under_emulation are left out there and reported as skipped.
 # Everywhere else a failure is a failure at once.
 #
@@ -95,6 +96,9 @@ while [ ${#pending[@]} -gt 0 ]; do
   if [ -n "$current" ]; then
     ended[$current]=1 ran=1
     failedOnce "$current" "the program ended (or hung) inside this test"
+    # What brings the program down under the emulator can leave the Wine session broken (its
+    # server gone, new processes failing to load): the next start begins a new session.
+    [ "$emulated" = 1 ] && wineserver -k >/dev/null 2>&1
   fi
   if [ "$ran" = 0 ]; then  # the program ran none of them: nothing would change on another start
     for name in "${pending[@]}"; do report failed "$name" "the program ran no test"; done

@@ -42,7 +42,7 @@ check() {  # what emulated expected-status expected-lines
   local what=$1 emulated=$2 status=$3 expected=$4
   rm -rf "$work/state"; mkdir -p "$work/state"
   cp "$runner" "$work/run_process_tests.sh"
-  NUMVUE_EMULATED_32BIT=$emulated NUMVUE_CASE_RESULTS="$work/cases" \
+  NUMVUE_EMULATED_32BIT=$emulated NUMVUE_CASE_RESULTS="$work/cases" WINEPREFIX="$work/no-prefix" \
     bash "$work/run_process_tests.sh" "$work/tests.exe" numvue.exe >"$work/output" 2>&1
   local got=$?
   local cases; cases=$(cut -f1,2 "$work/cases" | sort)
