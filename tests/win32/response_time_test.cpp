@@ -5,8 +5,13 @@
 // clipboard, a field switch that redraws everything many times over would each show here.
 //
 // Medians of a few runs of each, measured one right after the other, so that a busy machine slows
-// them alike; only this bound is checked. The figures themselves, with many more samples, are the
-// timing tests' (tests/timing, left out of ./test --quick).
+// them alike. The bound is 20 keystrokes, but never less than 200 ms: how the costs of a keystroke
+// (many small calls into the window server) and of a 1 MB paste or a field switch (memory walked,
+// the radio group walked) compare depends on the load (measured under Wine on the busy two-core
+// machine: a 1 MB paste 2 to 30 keystrokes, a field switch 5 to 30), while a paste that waits for
+// the clipboard or reads its text over and over takes seconds. The figures themselves, with many
+// more samples, are the timing tests' (tests/timing, left out of ./test --quick).
+#include <algorithm>
 #include <string>
 #include "tests/elapsed_time.h"
 #include "tests/win32/clipboard_stand_in.h"
@@ -17,7 +22,8 @@
 namespace {
 constexpr int SAMPLES = 9;
 constexpr double KEYSTROKE_BOUND_US = 100000;  // one keystroke: 100 ms, where a user sees a delay
-constexpr double KEYSTROKES_BOUND = 20;       // any other action: 20 keystrokes
+constexpr double KEYSTROKES_BOUND = 20;        // any other action: 20 keystrokes,
+constexpr double LEAST_BOUND_US = 200000;      // but at least 200 ms
 constexpr size_t MEGABYTE = 1 << 20;
 
 // A clipboard text of at least 1 MB: head, then tail repeated.
@@ -42,9 +48,10 @@ TEST_F(ResponseTimeTest, NoActionTakesMuchLongerThanAHexKeystroke) {
   ASSERT_EQ(bits(), 0x1234567Fu) << "the keystroke ran the chain";
   EXPECT_LT(keystroke, KEYSTROKE_BOUND_US) << "one HEX keystroke, microseconds";
 
+  const double bound = std::max(KEYSTROKES_BOUND * keystroke, LEAST_BOUND_US);
   const auto expectQuick = [&](const std::string& action, double microseconds) {
-    EXPECT_LT(microseconds, KEYSTROKES_BOUND * keystroke)
-        << action << ": " << microseconds << " us against " << keystroke << " us for one HEX keystroke";
+    EXPECT_LT(microseconds, bound) << action << ": " << microseconds << " us against " << keystroke
+                                   << " us for one HEX keystroke";
   };
 
   // Each paste is given the text that makes it read the most: the HEX paste walks the whole text
