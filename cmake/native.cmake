@@ -1,8 +1,4 @@
-# Native-only targets: numvue-cli, the exhaustive float check, benchmarks and fuzz targets.
-
-add_executable(numvue-cli tools/numvue_cli.cpp)
-target_link_libraries(numvue-cli PRIVATE numvue_pure)
-numvue_warnings(numvue-cli)
+# Native-only targets: the exhaustive float check, benchmarks and fuzz targets.
 
 # textToFloat(floatToText(bits)) == bits over every zero and normal pattern (or a sample of them).
 add_executable(float_roundtrip_check tools/float_roundtrip_check.cpp)
