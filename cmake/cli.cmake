@@ -1,7 +1,26 @@
 # numvue-cli: the dialog's own readers and formatters on the command line. Built natively for
-# Linux and, in the Windows trees, as a console program that the download carries beside
-# numvue.exe; the Windows tree adds the product's size, static linking and reproducibility.
+# Linux and, in the Windows trees, as the console program numvue-cli.exe that the download
+# carries beside numvue.exe: built like numvue.exe (small, statically linked so that it imports
+# system DLLs only, reproducible), but for the console.
 file(GLOB NUMVUE_CLI_SOURCES CONFIGURE_DEPENDS tools/numvue_cli/*.cpp)
 add_executable(numvue-cli ${NUMVUE_CLI_SOURCES})
 target_link_libraries(numvue-cli PRIVATE numvue_pure)
 numvue_warnings(numvue-cli)
+
+set(NUMVUE_CLI_TEST ${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/numvue_cli_test.sh)
+if(WIN32)
+  set(NUMVUE_CLI_LINK ${NUMVUE_PRODUCT_LINK})
+  list(REMOVE_ITEM NUMVUE_CLI_LINK -mwindows)
+  target_compile_options(numvue-cli PRIVATE ${NUMVUE_PRODUCT_FLAGS})
+  target_link_options(numvue-cli PRIVATE ${NUMVUE_CLI_LINK})
+  # The same contract as the native program, under Wine.
+  if(NUMVUE_WINE_TESTS)
+    add_test(NAME numvue_cli_contract COMMAND ${NUMVUE_CLI_TEST} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:numvue-cli>)
+  endif()
+  if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+    add_test(NAME numvue_cli_footprint
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/exe_footprint.sh $<TARGET_FILE:numvue-cli> ${CMAKE_OBJDUMP})
+  endif()
+else()
+  add_test(NAME numvue_cli_contract COMMAND ${NUMVUE_CLI_TEST} $<TARGET_FILE:numvue-cli>)
+endif()

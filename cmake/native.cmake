@@ -18,10 +18,6 @@ target_link_libraries(float_text_reference_check PRIVATE numvue_pure float_text_
 numvue_warnings(float_text_reference_check)
 add_test(NAME float_text_reference_sample COMMAND float_text_reference_check --sample 64)
 
-# numvue-cli's contract (output lines, exit status 2 with one line on stderr).
-add_test(NAME numvue_cli_contract
-         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/numvue_cli_test.sh $<TARGET_FILE:numvue-cli>)
-
 find_package(benchmark QUIET)
 if(benchmark_FOUND)
   file(GLOB NUMVUE_BENCHES CONFIGURE_DEPENDS bench/*.cpp)

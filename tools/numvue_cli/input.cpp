@@ -1,13 +1,19 @@
 #include "tools/numvue_cli/input.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "tools/numvue_cli/system_io.h"
 
-Input::Input() = default;
+Input::Input() : buffer_(static_cast<char*>(std::malloc(CAPACITY))) {
+  if (buffer_ == nullptr) error_ = ENOMEM;
+}
+
+Input::~Input() { std::free(buffer_); }
 
 bool Input::nextLine(Line* line) {
+  if (error_ != 0) return false;
   const char* feed = static_cast<const char*>(std::memchr(buffer_ + scanned_, '\n', end_ - scanned_));
   if (feed == nullptr) {
     scanned_ = end_;
@@ -25,6 +31,7 @@ bool Input::nextLine(Line* line) {
 }
 
 bool Input::fill() {
+  if (error_ != 0) return false;
   if (begin_ > 0) {  // the current line moves to the front
     std::memmove(buffer_, buffer_ + begin_, end_ - begin_);
     end_ -= begin_;

@@ -15,6 +15,9 @@ struct Line {
 class Input {
  public:
   Input();
+  ~Input();
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
   // The next whole line, if one is buffered (or the input has ended with an unfinished line).
   bool nextLine(Line* line);
   bool ended() const { return ended_ && begin_ == end_ && dropped_ == 0; }
@@ -26,7 +29,7 @@ class Input {
   static constexpr size_t CAPACITY = 1 << 16;
 
  private:
-  char buffer_[CAPACITY];
+  char* buffer_;  // CAPACITY bytes from malloc: the C++ runtime's new would double the program
   size_t begin_ = 0, end_ = 0;  // the buffered input not yet handed out
   size_t scanned_ = 0;          // up to here the current line holds no line feed
   size_t dropped_ = 0;          // bytes of the current line beyond KEPT_BYTES, not kept

@@ -21,7 +21,7 @@ namespace {
 constexpr int EXIT_IO_FAILURE = 1;
 constexpr int EXIT_REFUSED = 2;
 
-// Both buffers are large; they live for the whole run anyway.
+// The standard streams, each with its buffer, for the whole run.
 Output output;
 Input input;
 

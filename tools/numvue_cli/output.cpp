@@ -1,14 +1,19 @@
 #include "tools/numvue_cli/output.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "tools/numvue_cli/system_io.h"
 
-Output::Output() = default;
+Output::Output() : buffer_(static_cast<char*>(std::malloc(CAPACITY))) {
+  if (buffer_ == nullptr) error_ = ENOMEM;
+}
+
+Output::~Output() { std::free(buffer_); }
 
 char* Output::room(size_t size) {
-  if (CAPACITY - used_ < size && !flush()) return nullptr;
+  if (error_ != 0 || (CAPACITY - used_ < size && !flush())) return nullptr;
   return buffer_ + used_;
 }
 

@@ -6,6 +6,9 @@
 class Output {
  public:
   Output();
+  ~Output();
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
   // Room for at least size bytes at the end of the buffer (size at most CAPACITY); writes out
   // what is buffered first when needed. Returns nullptr when that write fails.
   char* room(size_t size);
@@ -19,7 +22,7 @@ class Output {
   static constexpr size_t CAPACITY = 1 << 16;
 
  private:
-  char buffer_[CAPACITY];
+  char* buffer_;  // CAPACITY bytes from malloc: the C++ runtime's new would double the program
   size_t used_ = 0;
   int error_ = 0;
 };

@@ -15,6 +15,7 @@ void prepareStandardStreams() {
 #ifdef _WIN32
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
 #else
   std::signal(SIGPIPE, SIG_IGN);
 #endif

@@ -2,7 +2,8 @@
 #include <cstddef>
 
 // The few system calls numvue-cli makes, the same on Linux and Windows: the standard streams as
-// bytes (no line-end translation on Windows), and no SIGPIPE, so that a closed pipe is a failed
+// bytes (no line-end translation on Windows, so every line ends with a line feed alone, on
+// standard error too), and no SIGPIPE, so that a closed pipe is a failed
 // write that the program reports instead of a silent end.
 void prepareStandardStreams();
 // Like read(2) and write(2) on standard input and output, retried when interrupted. A result
