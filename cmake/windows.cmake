@@ -12,10 +12,11 @@ endif()
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
   add_test(NAME exe_footprint
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/exe_footprint.sh $<TARGET_FILE:numvue> ${CMAKE_OBJDUMP})
-  # The same sources built again in another folder give the same bytes (it builds numvue alone).
+  # The same sources built again in another folder give the same bytes (it builds the two
+  # programs of the download alone).
   add_test(NAME reproducible_exe
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/reproducible_exe.sh $<TARGET_FILE:numvue>
-                   ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_TOOLCHAIN_FILE})
+                   ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_TOOLCHAIN_FILE} $<TARGET_FILE:numvue-cli>)
 endif()
 
 # Everything the program is made of apart from its entry point, so that the in-process
