@@ -7,6 +7,7 @@
 #include "value/binary_text.h"
 #include "value/byte_text.h"
 #include "value/decimal_text.h"
+#include "value/field_read_limits.h"
 #include "value/float_text.h"
 #include "value/hex_text.h"
 #include "value/radix_text.h"
@@ -22,8 +23,10 @@
 
 namespace {
 
-// Longer than any field reads, so that the character after the last one read is kept as well.
+// Room for as many characters as any field reads, and the terminating zero.
 constexpr size_t READ_BUFFER = 64;
+static_assert(HEX_READ_LIMIT < READ_BUFFER && DEC_READ_LIMIT < READ_BUFFER && TXT_READ_LIMIT < READ_BUFFER &&
+              BIN_READ_LIMIT < READ_BUFFER && RDX_READ_LIMIT < READ_BUFFER && FLT_READ_LIMIT < READ_BUFFER);
 
 TextReading readWith(const Options& options, const char* text) {
   switch (options.from->kind) {

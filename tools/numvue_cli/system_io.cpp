@@ -21,24 +21,31 @@ void prepareStandardStreams() {
 #endif
 }
 
-long readInput(char* buffer, size_t size) {
-  for (;;) {
+namespace {
+
 #ifdef _WIN32
-    const long n = _read(0, buffer, static_cast<unsigned>(size));
+long systemRead(char* buffer, size_t size) { return _read(0, buffer, static_cast<unsigned>(size)); }
+long systemWrite(const char* data, size_t size) { return _write(1, data, static_cast<unsigned>(size)); }
 #else
-    const long n = static_cast<long>(read(0, buffer, size));
+long systemRead(char* buffer, size_t size) { return static_cast<long>(read(0, buffer, size)); }
+long systemWrite(const char* data, size_t size) { return static_cast<long>(write(1, data, size)); }
 #endif
+
+// A call that a signal interrupted before it moved any byte is made again.
+template <typename Call>
+long uninterrupted(Call call) {
+  for (;;) {
+    const long n = call();
     if (n >= 0 || errno != EINTR) return n;
   }
 }
 
+}  // namespace
+
+long readInput(char* buffer, size_t size) {
+  return uninterrupted([=] { return systemRead(buffer, size); });
+}
+
 long writeOutput(const char* data, size_t size) {
-  for (;;) {
-#ifdef _WIN32
-    const long n = _write(1, data, static_cast<unsigned>(size));
-#else
-    const long n = static_cast<long>(write(1, data, size));
-#endif
-    if (n >= 0 || errno != EINTR) return n;
-  }
+  return uninterrupted([=] { return systemWrite(data, size); });
 }
