@@ -260,6 +260,19 @@ stdin_is '-1\n0\n'
 expect_output "batch, every line good" $'4294967295\n0\n' --from rdx --fields dec
 stdin_empty
 expect_output "batch, no input" '' --fields hex
+# Each answer goes out before the program waits for the next line, so that another program can
+# talk to it line by line.
+coproc CONVERSATION { "${cli[@]}" --fields dec 2>/dev/null; }
+answers=""
+for text in ff 10; do
+  echo "$text" >&"${CONVERSATION[1]}"
+  answer=""
+  read -t 20 -r answer <&"${CONVERSATION[0]}"
+  answers+="${answer%$'\r'} "
+done
+exec {CONVERSATION[1]}>&-
+wait "$CONVERSATION_PID"
+if [ "$answers" = "255 16 " ]; then passed=$((passed + 1)); else fail "line by line: answers [$answers], not [255 16 ]"; fi
 # A zero byte inside a line, and a line far longer than any buffer, are refused like any other
 # unread character; the next line is still answered.
 printf 'A\0B\n%s\n0\n' "$(head -c 200000 /dev/zero | tr '\0' 1)" >"$work/in"
