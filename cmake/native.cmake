@@ -18,9 +18,12 @@ target_link_libraries(float_text_reference_check PRIVATE numvue_pure float_text_
 numvue_warnings(float_text_reference_check)
 add_test(NAME float_text_reference_sample COMMAND float_text_reference_check --sample 64)
 
-# Where GoogleTest's sources are missing, the tree still configures and builds numvue-cli.
-add_test(NAME builds_without_googletest
-         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/builds_without_googletest.sh ${CMAKE_CURRENT_SOURCE_DIR})
+# Where GoogleTest's sources are missing, the tree still configures and builds numvue-cli
+# (checked once, by the g++ tree, not again by the fuzz tree).
+if(NOT NUMVUE_FUZZ)
+  add_test(NAME builds_without_googletest
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/builds_without_googletest.sh ${CMAKE_CURRENT_SOURCE_DIR})
+endif()
 
 find_package(benchmark QUIET)
 if(benchmark_FOUND)
