@@ -18,6 +18,10 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
                    ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_TOOLCHAIN_FILE})
 endif()
 
+# Both builds say in their PE header that they are programs for Windows Vista and later.
+add_test(NAME pe_subsystem_version
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/pe_subsystem_version.sh $<TARGET_FILE:numvue> ${CMAKE_OBJDUMP})
+
 # Everything the program is made of apart from its entry point, so that the in-process
 # dialog tests run exactly the code that numvue.exe runs.
 file(GLOB NUMVUE_WIN32_SOURCES CONFIGURE_DEPENDS
@@ -33,7 +37,10 @@ list(REMOVE_ITEM NUMVUE_WIN32_SOURCES ${pure_paths} ${CMAKE_CURRENT_SOURCE_DIR}/
 set(NUMVUE_PRODUCT_FLAGS -Os -fno-exceptions -fno-rtti -fno-threadsafe-statics -ffunction-sections -fdata-sections
     -fno-asynchronous-unwind-tables
     -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=  -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
-set(NUMVUE_PRODUCT_LINK -static -s -Wl,--gc-sections -mwindows -Wl,--no-insert-timestamp)
+# Subsystem version 6.0: a program for Windows Vista and later, as the manifest says too (the
+# linker's default is 4.0 for i686 and 5.2 for x86-64).
+set(NUMVUE_PRODUCT_LINK -static -s -Wl,--gc-sections -mwindows -Wl,--no-insert-timestamp
+    -Wl,--major-subsystem-version,6 -Wl,--minor-subsystem-version,0)
 target_compile_options(numvue_pure PRIVATE ${NUMVUE_PRODUCT_FLAGS})
 
 add_library(numvue_win32 STATIC ${NUMVUE_WIN32_SOURCES})
