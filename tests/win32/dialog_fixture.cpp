@@ -5,15 +5,20 @@
 #include "app/settings_file.h"
 #include "value/dialog_state.h"
 
-void DialogTest::SetUp() {
+HWND createMainDialog() {
   instanceHandle = GetModuleHandleA(nullptr);
   settingsPath = nullptr;  // defaults in, nothing out: the tests own no settings file
-  dialog_ = CreateDialogParamA(instanceHandle, MAKEINTRESOURCEA(IDD_MAIN), nullptr, mainDialogProc, 0);
-  ASSERT_NE(dialog_, nullptr);
-  for (int tick = 0; tick < 200 && !IsWindowVisible(dialog_); ++tick) {
-    pump();
+  HWND dialog = CreateDialogParamA(instanceHandle, MAKEINTRESOURCEA(IDD_MAIN), nullptr, mainDialogProc, 0);
+  for (int tick = 0; dialog && tick < 200 && !IsWindowVisible(dialog); ++tick) {
+    DialogTest::pump();
     Sleep(1);
   }
+  return dialog;
+}
+
+void DialogTest::SetUp() {
+  dialog_ = createMainDialog();
+  ASSERT_NE(dialog_, nullptr);
   ASSERT_TRUE(IsWindowVisible(dialog_)) << "the dialog never showed itself";
   SetForegroundWindow(dialog_);
 }

@@ -33,6 +33,11 @@ class DialogTest : public testing::Test {
   HWND dialog_ = nullptr;
 };
 
+// The real main dialog, created in this process from the real template with the real dialog
+// procedure and no settings file, as numvue.exe creates it; returned once it has shown itself (or
+// after 200 ms of waiting for that). Null if it could not be created.
+HWND createMainDialog();
+
 // Puts text on the clipboard as CF_TEXT, and reads it back.
 void putClipboardText(const std::string& text);
 std::string clipboardText();
