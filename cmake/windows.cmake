@@ -124,7 +124,7 @@ endif()
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
   add_executable(crash_path_check tests/crash_check/crash_path_check.cpp tests/process/crash_faults.cpp
                  tests/process/fault_code.cpp tests/process/platform_faults.cpp tests/process/remote_code.cpp
-                 tests/process/whole_file.cpp)
+                 tests/process/utf8_path.cpp tests/process/whole_file.cpp)
   target_include_directories(crash_path_check PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(crash_path_check PRIVATE numvue_pure)
   target_link_options(crash_path_check PRIVATE ${NUMVUE_TEST_LINK})
