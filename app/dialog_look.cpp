@@ -10,17 +10,16 @@ constexpr WPARAM HIDE_FOCUS_CUES = MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS);
 constexpr int BUTTON_IMAGE_SIZE = 16;
 constexpr int OPERATION_FONT_HEIGHT = 16, OPERATION_FONT_WIDTH = 5;
 
-// The DPI that the user applied to the screen, 96 when the registry does not say.
-uint32_t readAppliedDpi() {
-  DWORD dpi = DEFAULT_DPI;
-  HKEY key;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop\\WindowMetrics", 0,
-                    KEY_QUERY_VALUE | KEY_WOW64_64KEY, &key) == ERROR_SUCCESS) {
-    DWORD size = sizeof dpi;
-    RegQueryValueExA(key, "AppliedDPI", nullptr, nullptr, reinterpret_cast<BYTE*>(&dpi), &size);
-    RegCloseKey(key);
-  }
-  return dpi;
+// The DPI that the dialog is really laid out at: the screen's logical pixels per inch as this
+// program sees them, 96 when the system cannot tell. Not the DPI that the user applied (the
+// registry's AppliedDPI): from Windows 8.1 on, a program that declares no DPI awareness, as this
+// one, is laid out at 96 DPI and stretched at 150 % and 200 %, and a font scaled by the applied DPI
+// would be enlarged twice there.
+uint32_t readScreenDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
+  if (screen) ReleaseDC(nullptr, screen);
+  return dpi > 0 ? static_cast<uint32_t>(dpi) : DEFAULT_DPI;
 }
 
 // Keeps focus rectangles off a button, whatever the keyboard does: every request to show the cues
@@ -84,7 +83,7 @@ const OperationButton* operationButton(int id) {
 }  // namespace
 
 void createOperationFont() {
-  screenDpi = readAppliedDpi();
+  screenDpi = readScreenDpi();
   operationFont = CreateFontA(static_cast<int>(scaleLength(OPERATION_FONT_HEIGHT, screenDpi)),
                               static_cast<int>(scaleLength(OPERATION_FONT_WIDTH, screenDpi)), 0, 0,
                               FW_DONTCARE, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_RASTER_PRECIS,

@@ -1,7 +1,7 @@
 #pragma once
 // The look of the dialog's controls, set up once at initialisation.
 
-// Reads the screen DPI and creates the operation buttons' font at that scale.
+// Reads the DPI that the dialog is laid out at and creates the operation buttons' font at that scale.
 void createOperationFont();
 // Hides focus cues on the label, operation and bottom-row buttons; gives the operation buttons
 // their font, their images and (SHR, ROR) their mirrored layout.

@@ -65,8 +65,8 @@ void centerOnMonitor(HWND window) {
 
 void placeWindow() {
   char yText[COORDINATE_TEXT_SIZE], xText[COORDINATE_TEXT_SIZE];
-  readSettingText("y", yText, sizeof yText);
-  readSettingText("x", xText, sizeof xText);
+  readSettingText(L"y", yText, sizeof yText);
+  readSettingText(L"x", xText, sizeof xText);
   if (yText[0] == '\0' || xText[0] == '\0') {
     // First run: centre on the monitor under the pointer.
     POINT pointer;

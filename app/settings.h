@@ -16,4 +16,5 @@ void saveSettings();
 void applyAlwaysOnTop();
 
 // The text of a key, "" when it is missing; false when there is no settings file to read.
-bool readSettingText(const char* key, char* text, unsigned size);
+// At most 255 characters, cut to fit size; characters outside ASCII come as '?'.
+bool readSettingText(const wchar_t* key, char* text, unsigned size);

@@ -19,6 +19,12 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
                    ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_TOOLCHAIN_FILE} $<TARGET_FILE:numvue-cli>)
 endif()
 
+# Both builds of the download's programs say in their PE header that they are programs for Windows
+# Vista and later.
+add_test(NAME pe_subsystem_version
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/pe_subsystem_version.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:numvue>
+                 $<TARGET_FILE:numvue-cli>)
+
 # Everything the program is made of apart from its entry point, so that the in-process
 # dialog tests run exactly the code that numvue.exe runs.
 file(GLOB NUMVUE_WIN32_SOURCES CONFIGURE_DEPENDS
@@ -34,7 +40,10 @@ list(REMOVE_ITEM NUMVUE_WIN32_SOURCES ${pure_paths} ${CMAKE_CURRENT_SOURCE_DIR}/
 set(NUMVUE_PRODUCT_FLAGS -Os -fno-exceptions -fno-rtti -fno-threadsafe-statics -ffunction-sections -fdata-sections
     -fno-asynchronous-unwind-tables
     -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=  -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
-set(NUMVUE_PRODUCT_LINK -static -s -Wl,--gc-sections -mwindows -Wl,--no-insert-timestamp)
+# Subsystem version 6.0: a program for Windows Vista and later, as the manifest says too (the
+# linker's default is 4.0 for i686 and 5.2 for x86-64).
+set(NUMVUE_PRODUCT_LINK -static -s -Wl,--gc-sections -mwindows -Wl,--no-insert-timestamp
+    -Wl,--major-subsystem-version,6 -Wl,--minor-subsystem-version,0)
 target_compile_options(numvue_pure PRIVATE ${NUMVUE_PRODUCT_FLAGS})
 
 add_library(numvue_win32 STATIC ${NUMVUE_WIN32_SOURCES})
@@ -100,9 +109,9 @@ endif()
 file(GLOB NUMVUE_TIMING_TESTS CONFIGURE_DEPENDS tests/timing/*.cpp)
 add_executable(timing_tests ${NUMVUE_TIMING_TESTS} ${NUMVUE_RESOURCES}
                tests/win32/dialog_main.cpp tests/win32/dialog_fixture.cpp tests/win32/clipboard_states.cpp
-               tests/win32/clipboard_stand_in.cpp tests/win32/text_blocks.cpp
+               tests/win32/clipboard_stand_in.cpp tests/win32/text_blocks.cpp tests/win32/operation_font_report.cpp
                tests/process/numvue_process.cpp tests/process/test_host.cpp tests/process/whole_file.cpp
-               tests/process/settings_text.cpp)
+               tests/process/settings_text.cpp tests/process/utf8_path.cpp)
 target_include_directories(timing_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(timing_tests PRIVATE numvue_win32 GTest::gtest)
 target_link_options(timing_tests PRIVATE ${NUMVUE_TEST_LINK})
@@ -145,7 +154,7 @@ endif()  # NUMVUE_HAVE_GTEST
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
   add_executable(crash_path_check tests/crash_check/crash_path_check.cpp tests/process/crash_faults.cpp
                  tests/process/fault_code.cpp tests/process/platform_faults.cpp tests/process/remote_code.cpp
-                 tests/process/whole_file.cpp)
+                 tests/process/utf8_path.cpp tests/process/whole_file.cpp)
   target_include_directories(crash_path_check PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(crash_path_check PRIVATE numvue_pure)
   target_link_options(crash_path_check PRIVATE ${NUMVUE_TEST_LINK})

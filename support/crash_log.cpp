@@ -5,9 +5,9 @@
 #include "support/module_path.h"
 
 namespace {
-constexpr char LOG_SUFFIX[] = "_errors.log";
+constexpr wchar_t LOG_SUFFIX[] = L"_errors.log";
 
-// CreateFileA turns the name into the system's own form on every call, in a buffer from the process
+// CreateFileW turns the name into the system's own form on every call, in a buffer from the process
 // heap. That form is made here once, with ntdll's own conversion, and the log is opened with
 // NtCreateFile, which takes it as it is: no heap at the time of the crash.
 using DosPathToNtPath = BOOLEAN(NTAPI*)(PCWSTR, PUNICODE_STRING, PCWSTR*, void*);
@@ -23,32 +23,26 @@ Function ntdllFunction(const char* name) {
       reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleA("ntdll.dll"), name)));
 }
 
-// What CreateFileA does to a name and its options, taken over for the log: the name read in the
-// ANSI code page, write access with the rights the system adds, opened or created, read sharing.
+// What CreateFileW does to a name and its options, taken over for the log: write access with the
+// rights the system adds, opened or created, read sharing.
 constexpr ACCESS_MASK LOG_ACCESS = GENERIC_WRITE | SYNCHRONIZE | FILE_READ_ATTRIBUTES;
 constexpr ULONG LOG_OPTIONS = FILE_NON_DIRECTORY_FILE | FILE_SYNCHRONOUS_IO_NONALERT;
 }  // namespace
 
 void prepareCrashLog() {
-  const char* program = modulePath();
+  const wchar_t* program = modulePath();
   auto toNtPath = ntdllFunction<DosPathToNtPath>("RtlDosPathNameToNtPathName_U");
   createFileNative = ntdllFunction<CreateFileNative>("NtCreateFile");
   if (!program || !toNtPath || !createFileNative) return;
-  // The log's name as CreateFileA would see it: the program's path, however long, with the suffix
-  // appended, read in the ANSI code page.
-  const int programLength = lstrlenA(program);
-  const int nameLength = programLength + static_cast<int>(sizeof LOG_SUFFIX);
+  // The log's name: the program's UTF-16 path, however long, with the suffix appended.
+  const int programLength = lstrlenW(program);
   HANDLE heap = GetProcessHeap();
-  auto* name = static_cast<char*>(HeapAlloc(heap, 0, nameLength));
-  auto* wideName = static_cast<wchar_t*>(HeapAlloc(heap, 0, nameLength * sizeof(wchar_t)));
-  if (name && wideName) {
-    CopyMemory(name, program, programLength);
-    CopyMemory(name + programLength, LOG_SUFFIX, sizeof LOG_SUFFIX);
-    if (MultiByteToWideChar(CP_ACP, 0, name, -1, wideName, nameLength) != 0 && !toNtPath(wideName, &logName, nullptr, nullptr))
-      logName = UNICODE_STRING{};
-  }
-  if (name) HeapFree(heap, 0, name);
-  if (wideName) HeapFree(heap, 0, wideName);
+  auto* name = static_cast<wchar_t*>(HeapAlloc(heap, 0, programLength * sizeof(wchar_t) + sizeof LOG_SUFFIX));
+  if (!name) return;
+  CopyMemory(name, program, programLength * sizeof(wchar_t));
+  CopyMemory(name + programLength, LOG_SUFFIX, sizeof LOG_SUFFIX);
+  if (!toNtPath(name, &logName, nullptr, nullptr)) logName = UNICODE_STRING{};
+  HeapFree(heap, 0, name);
 }
 
 void appendToCrashLog(const char* record, unsigned length) {

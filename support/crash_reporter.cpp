@@ -2,6 +2,7 @@
 #include <windows.h>
 #include "support/crash_record.h"
 #include "support/crash_log.h"
+#include "support/report_end.h"
 #include "support/reserve_stack.h"
 
 namespace {
@@ -28,7 +29,7 @@ CrashFacts factsOf(const EXCEPTION_POINTERS* pointers) {
 
 // A fault inside a report, such as a box that cannot be made on a damaged heap, would only fault
 // again in a report of its own, without end. By then the first record is in the log, and the
-// process ends at once with the first fault's code: TerminateProcess runs no more code in it.
+// process ends at once with the first fault's code.
 DWORD reportingThread;
 DWORD reportedCode;
 
@@ -51,10 +52,12 @@ __attribute__((noinline, noreturn)) void report(const CrashFacts& facts) {
   char record[CRASH_RECORD_SIZE];
   unsigned length = formatCrashRecord(facts, record);
   appendToCrashLog(record, length);
+  // The exception code is the exit code, as the system makes it for an unhandled exception, so that
+  // whatever started the program sees that it failed. The process ends as the box goes away
+  // (report_end.h), or here if the system could not make the box at all.
+  watchTheBox();
   MessageBoxA(nullptr, record, CAPTION, MB_ICONERROR | MB_TOPMOST);
-  // The exception code as the exit code, as the system does for an unhandled exception, so that
-  // whatever started the program sees that it failed.
-  ExitProcess(facts.code);
+  endProcessNow(facts.code);
 }
 
 // A thread that has run its stack out is left with the few pages the system keeps for its
@@ -68,9 +71,10 @@ __attribute__((noreturn)) void reportOverflow() { report(overflowFacts); }
 LONG CALLBACK crashHandler(EXCEPTION_POINTERS* pointers) {
   DWORD code = pointers->ExceptionRecord->ExceptionCode;
   if (code == DEBUG_PRINT || code == DEBUG_PRINT_WIDE) return EXCEPTION_CONTINUE_EXECUTION;
-  if (reportingThread == GetCurrentThreadId()) TerminateProcess(GetCurrentProcess(), reportedCode);
+  if (reportingThread == GetCurrentThreadId()) endProcessNow(reportedCode);
   takeTheReportOrWait();
   const CrashFacts facts = factsOf(pointers);
+  armReportEnd(facts.code);
   if (code == EXCEPTION_STACK_OVERFLOW) {
     overflowFacts = facts;
     if (continueOnReserveStack(*pointers->ContextRecord, reportOverflow)) return EXCEPTION_CONTINUE_EXECUTION;
@@ -83,4 +87,5 @@ void installCrashReporter() {
   AddVectoredExceptionHandler(1, crashHandler);
   prepareCrashLog();
   prepareReserveStack();
+  prepareReportEnd();
 }

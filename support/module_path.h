@@ -1,4 +1,6 @@
 #pragma once
-// The full path of the program's own executable, however long, in a buffer from the process heap
-// that is kept for the life of the process. nullptr only if the system cannot tell it at all.
-const char* modulePath();
+// The full path of the program's own executable in UTF-16, as the system names it, however long:
+// a folder whose name the ANSI code page cannot spell (a Cyrillic user name on a Western system)
+// keeps its real name here. In a buffer from the process heap that is kept for the life of the
+// process; nullptr only if the system cannot tell the path at all.
+const wchar_t* modulePath();

@@ -61,6 +61,17 @@ FaultCase onDamagedHeap(FaultCase fault, HeapDamage damage, const std::string& h
   return fault;
 }
 
+FaultCase holdingTheHeapLock(FaultCase fault) {
+  fault.what += ", holding the heap's lock";
+  fault.heapDamage = HeapDamage::LockHeld;
+  return fault;
+}
+
+FaultCase gated(FaultCase fault) {
+  fault.gated = true;
+  return fault;
+}
+
 FaultCase raisedCase(std::string what, DWORD code, DWORD flags, std::vector<ULONG_PTR> parameters, bool laterHandler,
                      std::string name, std::string readWrite) {
   FaultCase fault;
@@ -102,7 +113,7 @@ InjectedFault::InjectedFault(HANDLE process, const FaultCase& fault, DWORD dialo
   bool written = false;
   switch (fault.trigger) {
     case Trigger::Instruction: {
-      const FaultProgram program = instructionFault(fault.instruction, page_.address(), fault.heapDamage);
+      const FaultProgram program = instructionFault(fault.instruction, page_.address(), fault.heapDamage, fault.gated);
       written = page_.write(0, program.code) && page_.write(ZERO_OFFSET, std::vector<uint8_t>(4, 0));
       address_ = static_cast<uint32_t>(page_.at(program.faultOffset));
       registersLoaded_ = true;
@@ -140,6 +151,21 @@ InjectedFault::InjectedFault(HANDLE process, const FaultCase& fault, DWORD dialo
   started_ = thread != nullptr;
   if (thread) CloseHandle(thread);
   else failure_ = "CreateRemoteThread failed";
+}
+
+bool InjectedFault::waitingAtGate() const {
+  uint32_t waiting = 0;
+  return page_.read(AT_GATE_OFFSET, &waiting, sizeof waiting) && waiting == 1;
+}
+
+void InjectedFault::openGate() const {
+  const uint32_t open = 1;
+  page_.write(GATE_OFFSET, &open, sizeof open);
+}
+
+bool InjectedFault::heapLockHeld() const {
+  uint32_t held = 0;
+  return page_.read(LOCK_HELD_OFFSET, &held, sizeof held) && held == 1;
 }
 
 ExpectedRecord InjectedFault::expectedRecord() const {

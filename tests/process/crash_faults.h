@@ -27,6 +27,7 @@ struct FaultCase {
   // of its own.
   bool onDialogThread = false;
   HeapDamage heapDamage = HeapDamage::None;  // done just before an instruction fault
+  bool gated = false;  // an instruction fault waits for InjectedFault::openGate() (after any heap damage)
   // The box needs the process heap inside the system (under Wine the box faults on a dead heap):
   // the record must then be in the log, and the exit code right, with or without the box.
   bool boxMayBeMissing = false;
@@ -49,6 +50,10 @@ const std::vector<FaultCase>& instructionFaults();
 FaultCase onDialogThread(FaultCase fault);
 // The same instruction fault just after the process heap was damaged.
 FaultCase onDamagedHeap(FaultCase fault, HeapDamage damage, const std::string& how);
+// The same instruction fault by a thread that holds the process heap's lock, taken just before.
+FaultCase holdingTheHeapLock(FaultCase fault);
+// The same instruction fault, raised only once the test opens its gate.
+FaultCase gated(FaultCase fault);
 FaultCase raisedCase(std::string what, DWORD code, DWORD flags, std::vector<ULONG_PTR> parameters, bool laterHandler,
                      std::string name, std::string readWrite);
 
@@ -62,6 +67,11 @@ class InjectedFault {
   const std::string& failure() const { return failure_; }
   // Call while the process is still there (its crash box open): the stack pointer is read from it.
   ExpectedRecord expectedRecord() const;
+  // A gated fault waits at its gate, or goes on to its fault.
+  bool waitingAtGate() const;
+  void openGate() const;
+  // A fault holding the heap's lock has taken it.
+  bool heapLockHeld() const;
 
  private:
   FaultCase fault_;

@@ -7,6 +7,7 @@
 #include "tests/process/crash_faults.h"
 #include "tests/process/crash_run.h"
 #include "tests/process/numvue_process.h"
+#include "tests/process/utf8_path.h"
 
 namespace {
 constexpr char EXE_NAME[] = "numvue.exe";
@@ -74,5 +75,14 @@ TEST(CrashLogName, NeverCutShortNearTheLengthLimit) {
     else EXPECT_FALSE(length.mustBeWritten) << "no log";
     removeFolderWithFiles(folder);
   }
+}
+// In a folder whose name the ANSI code page cannot spell the log is written beside the program all
+// the same, under its real name.
+TEST(CrashLogName, BesideTheProgramInAFolderNoCodePageSpells) {
+  const std::string folder = freshFolder(NAME_NO_CODE_PAGE_SPELLS);
+  ASSERT_FALSE(ansiCodePageSpells(folder));
+  const CrashSeen seen = crash(folder, instructionFaults()[0]);  // read from address 0
+  EXPECT_EQ(seen.exitCode, seen.code);
+  EXPECT_EQ(readFile(logPath(folder)), seen.boxText);
 }
 }  // namespace

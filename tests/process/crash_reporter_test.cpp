@@ -3,12 +3,16 @@
 // them is watched from here: the "Critical error" box, the error log beside the program, the exit
 // code.
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <string>
 #include <vector>
 #include "tests/process/crash_faults.h"
+#include "tests/process/crash_record_lines.h"
 #include "tests/process/crash_run.h"
 #include "tests/process/debug_output.h"
+#include "tests/process/message_box_window.h"
 #include "tests/process/numvue_process.h"
+#include "tests/process/platform_faults.h"
 
 namespace {
 // Every instruction fault, the program's own fault on the dialog's thread, running where nothing may
@@ -122,6 +126,84 @@ TEST(CrashReporter, OnlyTheFirstOfTwoFaultsIsReported) {
   const CrashSeen seen = crash(folder, first, &second);
   EXPECT_EQ(readFile(logPath(folder)), seen.boxText);
   EXPECT_EQ(seen.exitCode, seen.code);
+}
+
+// A thread that faults while it holds the process heap's lock (as inside HeapAlloc) is parked for
+// good, still holding it, and the system's message box needs that lock.
+// - While the box is shown: the box's own clean-up after the user's answer would wait for the lock
+//   for ever, and so would ExitProcess; the process ends as the box goes away, with the code. Under
+//   Wine the box itself may need the lock to take the click, and then stops handling its messages:
+//   the process ends by itself once that has lasted the deadline.
+TEST(CrashReporter, AThreadParkedWithTheHeapsLockWhileTheBoxIsShown) {
+  const FaultCase& first = faultTable()[3];  // int3
+  const FaultCase second = holdingTheHeapLock(faultTable()[1]);  // write to address 0
+  const std::string folder = freshFolder();
+  const CrashSeen seen = crash(folder, first, &second);
+  EXPECT_TRUE(seen.boxShown);
+  EXPECT_EQ(readFile(logPath(folder)), seen.boxText);
+  EXPECT_EQ(seen.exitCode, seen.code);
+}
+
+// - Before the box: the box cannot be made; the process ends by itself once the box is overdue (10 s),
+//   with the first fault's code, and its record in the log. The first fault comes after the second
+//   thread has taken the lock, the second fault once the first record is in the log. The first
+//   comes on a thread of its own, started and waiting before the lock is taken: the dialog's thread,
+//   taken over from outside, may be stopped inside a heap call, holding the lock itself.
+TEST(CrashReporter, AThreadParkedWithTheHeapsLockBeforeTheBoxAppears) {
+  long addressDistance = 0;
+  const FaultCase first = gated(asDeliveredHere(faultTable()[1], &addressDistance));  // write to address 0
+  const FaultCase second = gated(holdingTheHeapLock(faultTable()[3]));                // int3
+  const std::string folder = freshFolder();
+  NumvueProcess numvue;
+  ASSERT_TRUE(numvue.start(folder));
+  ASSERT_NE(numvue.waitForDialog(), nullptr);
+  InjectedFault firstFault(numvue.process(), first);
+  ASSERT_TRUE(firstFault.started()) << firstFault.failure();
+  ASSERT_TRUE(pumpUntil([&] { return firstFault.waitingAtGate(); })) << "the first thread never came to its gate";
+  InjectedFault holder(numvue.process(), second);
+  ASSERT_TRUE(holder.started()) << holder.failure();
+  ASSERT_TRUE(pumpUntil([&] { return holder.heapLockHeld(); })) << "the second thread never took the heap's lock";
+
+  firstFault.openGate();
+  ASSERT_TRUE(pumpUntil([&] { return !readFile(logPath(folder)).empty(); })) << "no record in the log";
+  ExpectedRecord expected = firstFault.expectedRecord();
+  if (expected.address) *expected.address += static_cast<uint32_t>(addressDistance);
+  holder.openGate();
+
+  const DWORD start = GetTickCount();
+  bool boxSeen = false;
+  const bool ended = pumpUntil(
+      [&] {
+        boxSeen = boxSeen || findProcessWindow(numvue.id(), CRASH_CAPTION) != nullptr;
+        return WaitForSingleObject(numvue.process(), 0) == WAIT_OBJECT_0;
+      },
+      REPORT_END_WAIT_MS);
+  const DWORD took = GetTickCount() - start;
+  ASSERT_TRUE(ended) << "the process is still there " << took << " ms after the faults";
+  std::printf("the process ended by itself %lu ms after the second fault\n", static_cast<unsigned long>(took));
+  EXPECT_FALSE(boxSeen) << "a box came although the heap's lock was held";
+  EXPECT_EQ(numvue.waitForExit(0), first.code);
+  expectRecord(readFile(logPath(folder)), expected);
+}
+
+// The deadlines end a report that is stuck, never one that waits for the user: a box left alone for
+// longer stays, and ends the process with the code once answered.
+TEST(CrashReporter, ABoxLeftUnansweredStaysPastTheDeadline) {
+  const FaultCase& fault = faultTable()[3];  // int3
+  const std::string folder = freshFolder();
+  NumvueProcess numvue;
+  ASSERT_TRUE(numvue.start(folder));
+  ASSERT_NE(numvue.waitForDialog(), nullptr);
+  InjectedFault injected(numvue.process(), fault);
+  ASSERT_TRUE(injected.started()) << injected.failure();
+  HWND box = waitForProcessWindow(numvue.id(), CRASH_CAPTION);
+  ASSERT_NE(box, nullptr);
+  pumpFor(REPORT_DEADLINE_MS + 5000);
+  ASSERT_EQ(WaitForSingleObject(numvue.process(), 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "the process ended";
+  EXPECT_TRUE(IsWindowVisible(box));
+  EXPECT_FALSE(messageBoxText(box).empty()) << "the box no longer answers";
+  PostMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+  EXPECT_EQ(numvue.waitForExit(REPORT_END_WAIT_MS), fault.code);
 }
 
 // Text sent to a debugger is raised as an exception too; the program lets it pass and goes on.

@@ -84,7 +84,7 @@ CrashSeen crash(const std::string& folder, const FaultCase& tableCase, const Fau
     if (secondFault) expectNoSecondReport(numvue.process(), box, *secondFault, folder, seen.logWhileShown);
     dismiss(box);
   }
-  seen.exitCode = numvue.waitForExit();
+  seen.exitCode = numvue.waitForExit(REPORT_END_WAIT_MS);
   if (!box && fault.boxMayBeMissing) {
     // The process is gone: its stack pointer can no longer be read, the rest of the record is known.
     SCOPED_TRACE("the last record in the log, without a box");

@@ -6,6 +6,10 @@
 #include "tests/process/crash_faults.h"
 
 constexpr char CRASH_CAPTION[] = "Critical error";
+// A report whose box has not appeared within this time, or has handled no message for as long,
+// ends the process by itself; the tests wait that long and more (a busy machine) for its end.
+constexpr DWORD REPORT_DEADLINE_MS = 10000;
+constexpr DWORD REPORT_END_WAIT_MS = REPORT_DEADLINE_MS + 30000;
 constexpr char LOG_NAME[] = "numvue.exe_errors.log";
 extern const std::string LOG_SEPARATOR;  // 60 dashes and an empty line
 
@@ -21,5 +25,6 @@ struct CrashSeen {
 
 // Runs folder\numvue.exe, raises the fault in it, checks the box and the record in it against what
 // is known about the fault (as this platform delivers it, see platform_faults.h), dismisses the box
-// and waits for the process to end. A second fault, if given, is raised while the box is shown.
+// and waits for the process to end (REPORT_END_WAIT_MS at most). A second fault, if given, is
+// raised while the box is shown.
 CrashSeen crash(const std::string& folder, const FaultCase& fault, const FaultCase* secondFault = nullptr);

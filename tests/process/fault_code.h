@@ -12,6 +12,9 @@ constexpr size_t LATER_HANDLER_OFFSET = 0x700;  // a vectored handler that conti
 constexpr size_t STACK_SLOT_OFFSET = 0x800;     // the stack pointer as it is at the fault
 constexpr size_t ZERO_OFFSET = 0x808;           // a zero divisor
 constexpr size_t ARGUMENTS_OFFSET = 0x810;      // RaiseException's arguments
+constexpr size_t GATE_OFFSET = 0x840;           // nonzero lets a gated program go on to its fault
+constexpr size_t AT_GATE_OFFSET = 0x844;        // 1 once a gated program waits at its gate
+constexpr size_t LOCK_HELD_OFFSET = 0x848;      // 1 once the program holds the heap's lock
 
 // The faults that one instruction raises. StackOverflow's instruction is a call to itself, made
 // again and again until the stack runs out.
@@ -42,6 +45,7 @@ enum class HeapDamage {
   None,
   HeaderOverwritten,  // the first HEAP_HEADER_BYTES of the heap's header (signature, flags, lists) filled with 0x41
   HandleUnmapped,     // the process's record of its heap points at UNMAPPED_ADDRESS
+  LockHeld,           // HeapLock on the process heap, never released; then 1 at LOCK_HELD_OFFSET
 };
 constexpr uint32_t HEAP_HEADER_BYTES = 0x100;
 
@@ -50,10 +54,12 @@ struct FaultProgram {
   size_t faultOffset;         // where the faulting instruction starts
 };
 
-// Damages the heap if asked, loads LOADED_REGISTERS, keeps the stack pointer at STACK_SLOT_OFFSET
-// (as it is at the fault), then faults. If the fault were ever continued, the thread would just
-// end. `page` is where the page is in the process.
-FaultProgram instructionFault(InstructionFault fault, uintptr_t page, HeapDamage damage = HeapDamage::None);
+// Damages the heap if asked; if gated, puts 1 at AT_GATE_OFFSET and waits until the word at
+// GATE_OFFSET is nonzero (so that a test can order the faults of several threads); loads LOADED_REGISTERS, keeps the stack pointer at
+// STACK_SLOT_OFFSET (as it is at the fault), then faults. If the fault were ever continued, the
+// thread would just end. `page` is where the page is in the process.
+FaultProgram instructionFault(InstructionFault fault, uintptr_t page, HeapDamage damage = HeapDamage::None,
+                              bool gated = false);
 
 // RaiseException(code, flags, count, arguments at ARGUMENTS_OFFSET); with laterHandler it first
 // adds a last vectored handler that continues every exception, so the exception is one the

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 #include "res/resource_ids.h"
+#include "tests/process/utf8_path.h"
 
 namespace {
 constexpr char DIALOG_CLASS[] = "#32770";
@@ -20,15 +21,16 @@ std::string windowsPath(std::string path) {
 }
 
 void removeFolder(const std::string& folder) {
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+  const std::wstring wideFolder = widePath(folder);
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((wideFolder + L"\\*").c_str(), &found);
   if (search != INVALID_HANDLE_VALUE) {
     do {
-      if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileA(inFolder(folder, found.cFileName).c_str());
-    } while (FindNextFileA(search, &found));
+      if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileW((wideFolder + L"\\" + found.cFileName).c_str());
+    } while (FindNextFileW(search, &found));
     FindClose(search);
   }
-  RemoveDirectoryA(folder.c_str());
+  RemoveDirectoryW(wideFolder.c_str());
 }
 
 // The folders made by freshFolder, removed when the test program ends (every numvue.exe started in
@@ -91,18 +93,18 @@ std::string numvueExePath() {
   return path;
 }
 
-std::string freshFolder() {
+std::string freshFolder(const std::string& nameEnd) {
   static unsigned counter = 0;
   char temp[MAX_PATH];
   GetTempPathA(sizeof temp, temp);
   std::string base = std::string(temp) + "numvue-test-" + std::to_string(GetCurrentProcessId()) + "-";
   std::string folder;
   do {
-    folder = base + std::to_string(++counter);
-  } while (!CreateDirectoryA(folder.c_str(), nullptr));
+    folder = base + std::to_string(++counter) + (nameEnd.empty() ? "" : "-" + nameEnd);
+  } while (!CreateDirectoryW(widePath(folder).c_str(), nullptr) && GetLastError() == ERROR_ALREADY_EXISTS);
   madeFolders().folders.push_back(folder);
   const std::string exe = numvueExePath();
-  EXPECT_TRUE(CopyFileA(exe.c_str(), inFolder(folder, "numvue.exe").c_str(), FALSE))
+  EXPECT_TRUE(CopyFileW(widePath(exe).c_str(), widePath(inFolder(folder, "numvue.exe")).c_str(), FALSE))
       << "cannot copy numvue.exe from '" << exe << "': pass its path as the first argument or in NUMVUE_EXE";
   return folder;
 }
@@ -111,7 +113,7 @@ std::string inFolder(const std::string& folder, const char* name) { return folde
 std::string settingsFile(const std::string& folder) { return inFolder(folder, "numvue.ini"); }
 
 void writeFile(const std::string& path, const std::string& bytes) {
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  HANDLE file = CreateFileW(widePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
   ASSERT_NE(file, INVALID_HANDLE_VALUE) << "cannot write " << path;
   DWORD written = 0;
   WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
@@ -119,7 +121,7 @@ void writeFile(const std::string& path, const std::string& bytes) {
   ASSERT_EQ(written, bytes.size());
 }
 
-bool fileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool fileExists(const std::string& path) { return GetFileAttributesW(widePath(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 void pumpMessages() {
   MSG message;
@@ -219,10 +221,9 @@ bool NumvueProcess::resume() {
 
 bool NumvueProcess::launch(const std::string& folder, const std::string& commandLine, DWORD creationFlags) {
   if (process_ != nullptr) return false;  // one run per object
-  std::vector<char> writable(commandLine.begin(), commandLine.end());
-  writable.push_back('\0');
-  const std::string exe = inFolder(folder, "numvue.exe");
-  STARTUPINFOA startup{};
+  std::wstring writable = widePath(commandLine);
+  const std::wstring exe = widePath(inFolder(folder, "numvue.exe"));
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION created{};
   // Under Wine on a loaded machine, process creation now and then fails once and works when tried
@@ -230,8 +231,8 @@ bool NumvueProcess::launch(const std::string& folder, const std::string& command
   bool started = false;
   for (int attempt = 0; attempt < 3 && !started; ++attempt) {
     if (attempt > 0) Sleep(200);
-    started = CreateProcessA(exe.c_str(), writable.data(), nullptr, nullptr, FALSE, creationFlags, nullptr,
-                             folder.c_str(), &startup, &created) != FALSE;
+    started = CreateProcessW(exe.c_str(), writable.data(), nullptr, nullptr, FALSE, creationFlags, nullptr,
+                             widePath(folder).c_str(), &startup, &created) != FALSE;
   }
   if (!started) return false;
   if (creationFlags & CREATE_SUSPENDED) suspendedThread_ = created.hThread;

@@ -14,9 +14,9 @@
 std::string numvueExePath();
 
 // A new empty folder under the temporary directory holding a copy of numvue.exe, so that each test
-// has its own numvue.ini and error log. No trailing backslash. Removed with its contents when the
-// test program ends.
-std::string freshFolder();
+// has its own numvue.ini and error log; its name ends in nameEnd if one is given. No trailing
+// backslash. Removed with its contents when the test program ends. Paths here are UTF-8 (utf8_path.h).
+std::string freshFolder(const std::string& nameEnd = "");
 // A file in such a folder: inFolder(folder, "numvue.ini").
 std::string inFolder(const std::string& folder, const char* name);
 std::string settingsFile(const std::string& folder);  // folder\numvue.ini

@@ -8,6 +8,7 @@
 #include "tests/process/numvue_process.h"
 #include "tests/process/settings_text.h"
 #include "tests/process/topmost_hooks.h"
+#include "tests/process/utf8_path.h"
 
 namespace {
 class SettingsTest : public testing::Test {
@@ -148,6 +149,47 @@ TEST_F(SettingsTest, ARestartBringsBackOptionsValueMemoRadixAndPosition) {
   EXPECT_EQ(controlText(restarted, IDC_RADIX_EDIT), "7");
   EXPECT_EQ(controlText(restarted, IDC_RDX_EDIT), "16405") << "0x1234 in radix 7";
   EXPECT_EQ(again.close(), 0u);
+}
+
+// The program finds its settings by its real path, also in a folder whose name the ANSI code page
+// cannot spell (a Cyrillic user name's Downloads folder on a Western system); the file is the same
+// plain ANSI text, without a byte order mark, in either folder, and comes back at the next start.
+TEST(ProgramFolderTest, SettingsSurviveARestartWhateverTheFolderIsNamed) {
+  const struct {
+    const char* what;
+    const char* nameEnd;
+    bool spelled;  // by this process's ANSI code page
+  } folders[] = {
+      {"an ASCII name", "plain", true},
+      {"a name no code page spells", NAME_NO_CODE_PAGE_SPELLS, false},
+  };
+  for (const auto& named : folders) {
+    SCOPED_TRACE(named.what);
+    const std::string folder = freshFolder(named.nameEnd);
+    ASSERT_EQ(ansiCodePageSpells(folder), named.spelled);
+    {
+      NumvueProcess numvue;
+      ASSERT_TRUE(numvue.start(folder));
+      HWND dialog = numvue.waitForDialog();
+      ASSERT_NE(dialog, nullptr);
+      SetWindowPos(dialog, nullptr, 120, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      sendAndPump(GetDlgItem(dialog, IDC_HEX_EDIT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("CAFE1234"));
+      sendAndPump(GetDlgItem(dialog, IDC_SIGNED), BM_CLICK);
+      ASSERT_EQ(numvue.close(), 0u);
+    }
+    EXPECT_EQ(readFile(settingsFile(folder)),
+              optionsFile({{"x", "120"}, {"y", "90"}, {"config", "6"}, {"value", "3405648436"}, {"memo", "0"},
+                           {"base", "3"}}));
+    NumvueProcess again;
+    ASSERT_TRUE(again.start(folder));
+    HWND restarted = again.waitForDialog();
+    ASSERT_NE(restarted, nullptr);
+    EXPECT_EQ(windowRect(restarted).left, 120);
+    EXPECT_EQ(windowRect(restarted).top, 90);
+    EXPECT_EQ(bitGridValue(restarted), 0xCAFE1234u);
+    EXPECT_TRUE(isChecked(restarted, IDC_SIGNED));
+    EXPECT_EQ(again.close(), 0u);
+  }
 }
 
 // Half a stored position is no position: the window is placed as on a first run.

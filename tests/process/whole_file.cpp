@@ -1,7 +1,8 @@
 #include "tests/process/whole_file.h"
+#include "tests/process/utf8_path.h"
 
 std::string readFile(const std::string& path) {
-  return readWhole(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+  return readWhole(CreateFileW(widePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                nullptr, OPEN_EXISTING, 0, nullptr));
 }
 

@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <string>
 
-// The whole file; "" for a missing file. Opened with every sharing mode, so a file the program
+// The whole file (its path in UTF-8); "" for a missing file. Opened with every sharing mode, so a file the program
 // still holds open can be read.
 std::string readFile(const std::string& path);
 // The rest of a file opened for reading, which it closes; "" for INVALID_HANDLE_VALUE.

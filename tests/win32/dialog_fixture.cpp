@@ -35,15 +35,20 @@ uint32_t bitGrid(HWND dialog) {
   return value;
 }
 
-void DialogTest::SetUp() {
+HWND createMainDialog(const wchar_t* settings) {
   resetProgramState();
-  settingsPath = settingsFile();
-  dialog_ = CreateDialogParamA(instanceHandle, MAKEINTRESOURCEA(IDD_MAIN), nullptr, mainDialogProc, 0);
-  ASSERT_NE(dialog_, nullptr);
-  for (int tick = 0; tick < 200 && !IsWindowVisible(dialog_); ++tick) {
-    pump();
+  settingsPath = settings;
+  HWND dialog = CreateDialogParamA(instanceHandle, MAKEINTRESOURCEA(IDD_MAIN), nullptr, mainDialogProc, 0);
+  for (int tick = 0; dialog && tick < 200 && !IsWindowVisible(dialog); ++tick) {
+    DialogTest::pump();
     Sleep(1);
   }
+  return dialog;
+}
+
+void DialogTest::SetUp() {
+  dialog_ = createMainDialog(settingsFile());
+  ASSERT_NE(dialog_, nullptr);
   ASSERT_TRUE(IsWindowVisible(dialog_)) << "the dialog never showed itself";
   SetForegroundWindow(dialog_);
 }

@@ -26,7 +26,7 @@ class DialogTest : public testing::Test {
   void TearDown() override;
   // The settings file that the dialog reads at start and writes at close: none (defaults in,
   // nothing out) unless a fixture names one.
-  virtual const char* settingsFile() const { return nullptr; }
+  virtual const wchar_t* settingsFile() const { return nullptr; }
 
   HWND dialog() const { return dialog_; }
   HWND item(int id) const { return GetDlgItem(dialog_, id); }
@@ -43,6 +43,12 @@ class DialogTest : public testing::Test {
  private:
   HWND dialog_ = nullptr;
 };
+
+// The real main dialog, created in this process from the real template with the real dialog
+// procedure, as numvue.exe creates it, from the program's state in a new process and with the given
+// settings file (none: defaults in, nothing out); returned once it has shown itself (or after
+// 200 ms of waiting for that). Null if it could not be created.
+HWND createMainDialog(const wchar_t* settings = nullptr);
 
 // Puts text on the clipboard as CF_TEXT, and reads it back.
 void putClipboardText(const std::string& text);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
+#include <cstring>
+#include "tests/win32/operation_font_report.h"
 
 int main(int argc, char** argv) {
   InitCommonControls();
@@ -15,5 +17,7 @@ int main(int argc, char** argv) {
   while (*end && (quoted ? *end != '"' : (*end != ' ' && *end != '\t'))) ++end;
   if (quoted && *end == '"') ++end;
   *end = '\0';
+  if (argc == 2 && std::strcmp(argv[1], OPERATION_FONT_REPORT_ARGUMENT) == 0)
+    return reportOperationFont();
   return RUN_ALL_TESTS();
 }

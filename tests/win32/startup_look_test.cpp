@@ -1,6 +1,6 @@
 // The look that initialisation gives the dialog, read back from the real dialog: focus cues kept
-// off the buttons, the mirrored SHR and ROR buttons, the operation font and its size at the
-// screen's DPI (read from the registry), the images on the buttons, and the dialog's big icon.
+// off the buttons, the mirrored SHR and ROR buttons, the operation font (its size at each DPI:
+// operation_font_dpi_test.cpp), the images on the buttons, and the dialog's big icon.
 #include <string>
 #include <vector>
 #include "tests/win32/dialog_fixture.h"

@@ -2,6 +2,7 @@
 // the radix, the memo, the three options with the z-order, the value. The file lies in a temporary
 // folder, written with the system's own profile functions; the real program's start without a
 // file, its writing at close and a restart are tests/process/settings_test.cpp.
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,22 +18,29 @@ bool isTopmost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_E
 class StoredSettingsTest : public DialogTest {
  protected:
   void SetUp() override {
-    char folder[MAX_PATH];
-    GetTempPathA(sizeof folder, folder);
-    path_ = std::string(folder) + "numvue-stored-settings-" + std::to_string(GetCurrentProcessId()) + ".ini";
-    DeleteFileA(path_.c_str());
-    for (const Option& option : options()) WritePrivateProfileStringA("options", option.first, option.second, path_.c_str());
+    wchar_t folder[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    path_ = std::wstring(folder) + L"numvue-stored-settings-" + std::to_wstring(GetCurrentProcessId()) + L".ini";
+    DeleteFileW(path_.c_str());
+    for (const Option& option : options()) writeOption(option);
     DialogTest::SetUp();
   }
   void TearDown() override {
     DialogTest::TearDown();
-    DeleteFileA(path_.c_str());
+    DeleteFileW(path_.c_str());
   }
-  const char* settingsFile() const override { return path_.c_str(); }
+  const wchar_t* settingsFile() const override { return path_.c_str(); }
   virtual std::vector<Option> options() const = 0;
 
  private:
-  std::string path_;
+  // The keys and values are ASCII; the path may not be.
+  void writeOption(const Option& option) const {
+    const std::wstring key(option.first, option.first + strlen(option.first));
+    const std::wstring value(option.second, option.second + strlen(option.second));
+    WritePrivateProfileStringW(L"options", key.c_str(), value.c_str(), path_.c_str());
+  }
+
+  std::wstring path_;
 };
 
 struct BaseCase {

@@ -1,0 +1,74 @@
+#include "support/report_end.h"
+
+namespace {
+// From the start of a report to the box's activation, measured under Wine on a busy two-core
+// machine: 0.1 to 0.8 s for the 64-bit build, 0.45 to 0.86 s for the 32-bit build under qemu's
+// emulation. The deadline leaves the slowest of those more than ten times over, for a machine
+// that is busier still, and still ends a report whose box cannot appear before a user would reach
+// for the task manager.
+constexpr DWORD BOX_DEADLINE_MS = 10000;
+// A shown box handles a message of its thread's timer every second while it waits for the user; a
+// box that has handled nothing for the deadline is stuck on a lock (under Wine, a box whose thread
+// needs the heap to paint or to take a click) and will never be answered.
+constexpr UINT HEARTBEAT_MS = 1000;
+// The watching thread waits and ends the process: a small stack is plenty.
+constexpr SIZE_T WATCHER_STACK_SIZE = 64 * 1024;
+
+HANDLE reportStarted, boxShown;  // manual-reset events, each set once
+HANDLE boxAlive;                 // auto-reset: set at every message the box's thread takes
+DWORD exitCodeOfTheReport;
+HHOOK windowHook, messageHook;
+HWND box;
+
+DWORD WINAPI watchTheReport(void*) {
+  WaitForSingleObject(reportStarted, INFINITE);
+  if (WaitForSingleObject(boxShown, BOX_DEADLINE_MS) == WAIT_OBJECT_0)
+    while (WaitForSingleObject(boxAlive, BOX_DEADLINE_MS) == WAIT_OBJECT_0) continue;
+  endProcessNow(exitCodeOfTheReport);
+}
+
+// The box is activated as it is shown: it is the first window activated on the reporting thread
+// once the hook is set. Its destruction is the user's answer.
+LRESULT CALLBACK windowHookProc(int code, WPARAM wParam, LPARAM lParam) {
+  const auto window = reinterpret_cast<HWND>(wParam);
+  if (code == HCBT_ACTIVATE && !box) {
+    box = window;
+    SetEvent(boxShown);
+  } else if (code == HCBT_DESTROYWND && window == box) {
+    endProcessNow(exitCodeOfTheReport);
+  }
+  return CallNextHookEx(windowHook, code, wParam, lParam);
+}
+
+LRESULT CALLBACK messageHookProc(int code, WPARAM wParam, LPARAM lParam) {
+  SetEvent(boxAlive);
+  return CallNextHookEx(messageHook, code, wParam, lParam);
+}
+}  // namespace
+
+void prepareReportEnd() {
+  reportStarted = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  boxShown = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  boxAlive = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+  if (!reportStarted || !boxShown || !boxAlive) return;
+  HANDLE watcher = CreateThread(nullptr, WATCHER_STACK_SIZE, watchTheReport, nullptr,
+                                STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+  if (watcher) CloseHandle(watcher);
+}
+
+void armReportEnd(DWORD exitCode) {
+  exitCodeOfTheReport = exitCode;  // written before the event that lets the watcher read it
+  SetEvent(reportStarted);
+}
+
+void watchTheBox() {
+  const DWORD thread = GetCurrentThreadId();
+  windowHook = SetWindowsHookExA(WH_CBT, windowHookProc, nullptr, thread);
+  messageHook = SetWindowsHookExA(WH_GETMESSAGE, messageHookProc, nullptr, thread);
+  SetTimer(nullptr, 0, HEARTBEAT_MS, nullptr);  // a thread timer: its messages go to no window
+}
+
+void endProcessNow(DWORD exitCode) {
+  TerminateProcess(GetCurrentProcess(), exitCode);
+  for (;;) Sleep(INFINITE);  // not reached: the call ends this thread too
+}
