@@ -78,7 +78,8 @@ numvue_warnings(clipboard_holder)
 # In-process tests of the dialog: they create the real dialog from the real template and drive
 # it with messages.
 file(GLOB NUMVUE_DIALOG_TESTS CONFIGURE_DEPENDS tests/win32/*.cpp)
-add_executable(dialog_tests ${NUMVUE_DIALOG_TESTS} tests/helpers/topmost_at_creation.cpp ${NUMVUE_RESOURCES})
+add_executable(dialog_tests ${NUMVUE_DIALOG_TESTS} tests/helpers/topmost_at_creation.cpp tests/helpers/redirected_import.cpp
+               ${NUMVUE_RESOURCES})
 target_include_directories(dialog_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(dialog_tests PRIVATE numvue_win32 GTest::gtest)
 target_link_options(dialog_tests PRIVATE ${NUMVUE_TEST_LINK})
