@@ -70,6 +70,13 @@ target_include_directories(topmost_at_creation PRIVATE ${CMAKE_CURRENT_SOURCE_DI
 target_link_libraries(topmost_at_creation PRIVATE user32)
 target_link_options(topmost_at_creation PRIVATE ${NUMVUE_TEST_LINK})
 numvue_warnings(topmost_at_creation)
+# A DLL that records, inside numvue.exe, what the program hands MessageBoxA (the crash box).
+add_library(message_box_capture SHARED tests/helpers/message_box_capture.cpp tests/helpers/redirected_import.cpp)
+set_target_properties(message_box_capture PROPERTIES PREFIX "")
+target_include_directories(message_box_capture PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(message_box_capture PRIVATE user32)
+target_link_options(message_box_capture PRIVATE ${NUMVUE_TEST_LINK})
+numvue_warnings(message_box_capture)
 add_executable(clipboard_holder tests/helpers/clipboard_holder.cpp)
 target_include_directories(clipboard_holder PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_options(clipboard_holder PRIVATE ${NUMVUE_TEST_LINK})
@@ -99,7 +106,7 @@ if(NUMVUE_PROCESS_TESTS)
   target_link_options(process_tests PRIVATE ${NUMVUE_TEST_LINK})
   target_compile_definitions(process_tests PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
   numvue_warnings(process_tests)
-  add_dependencies(process_tests numvue fault_probe topmost_at_creation)
+  add_dependencies(process_tests numvue fault_probe topmost_at_creation message_box_capture)
   if(NUMVUE_WINE_TESTS AND CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
     # The shipped program's tests run under 32-bit Wine, on most machines emulated (qemu), where a
     # process now and then falls over inside Wine itself: one CTest entry per test, listed when
@@ -117,8 +124,8 @@ endif()
 # framework (scripts/emulator-faults runs it under the 32-bit Wine session).
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
   add_executable(crash_path_check tests/crash_check/crash_path_check.cpp tests/process/crash_faults.cpp
-                 tests/process/fault_code.cpp tests/process/platform_faults.cpp tests/process/remote_code.cpp
-                 tests/process/whole_file.cpp)
+                 tests/process/crash_record_lines.cpp tests/process/fault_code.cpp tests/process/platform_faults.cpp
+                 tests/process/remote_code.cpp tests/process/whole_file.cpp)
   target_include_directories(crash_path_check PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(crash_path_check PRIVATE numvue_pure)
   target_link_options(crash_path_check PRIVATE ${NUMVUE_TEST_LINK})

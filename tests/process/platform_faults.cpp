@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
-#include "support/crash_record.h"
+#include "tests/exception_names.h"
 
 namespace {
 const char* probeCase(const FaultCase& fault) {
@@ -84,7 +84,7 @@ FaultCase asDeliveredHere(const FaultCase& fault, long* addressDistance) {
   if (delivered->code == fault.code && sameCount && delivered->addressDistance == 0) return fault;
   FaultCase here = fault;
   here.code = delivered->code;
-  here.name = exceptionName(delivered->code);
+  here.name = expectedExceptionName(delivered->code);
   here.parameterCount = delivered->parameterCount;
   here.readWrite = delivered->parameterCount == 0 ? "" : delivered->firstParameter == 0 ? "read"
                    : delivered->firstParameter == 1                                   ? "write"
