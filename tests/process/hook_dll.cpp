@@ -1,14 +1,5 @@
 #include "tests/process/hook_dll.h"
-#include <string>
-
-namespace {
-std::string besideThisProgram(const char* name) {
-  char path[MAX_PATH] = "";
-  GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string folder(path);
-  return folder.substr(0, folder.find_last_of("\\/") + 1) + name;
-}
-}  // namespace
+#include "tests/helpers/beside_this_program.h"
 
 HookDll::HookDll(const char* name) : dll_(LoadLibraryA(besideThisProgram(name).c_str())) {}
 
