@@ -86,7 +86,7 @@ numvue_warnings(clipboard_holder)
 # it with messages.
 file(GLOB NUMVUE_DIALOG_TESTS CONFIGURE_DEPENDS tests/win32/*.cpp)
 add_executable(dialog_tests ${NUMVUE_DIALOG_TESTS} tests/helpers/topmost_at_creation.cpp tests/helpers/redirected_import.cpp
-               ${NUMVUE_RESOURCES})
+               tests/helpers/smaller_work_area.cpp ${NUMVUE_RESOURCES})
 target_include_directories(dialog_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(dialog_tests PRIVATE numvue_win32 GTest::gtest)
 target_link_options(dialog_tests PRIVATE ${NUMVUE_TEST_LINK})
@@ -100,7 +100,7 @@ endif()
 # mode with a stand-in host, crash log, exit codes.
 file(GLOB NUMVUE_PROCESS_TESTS CONFIGURE_DEPENDS tests/process/*.cpp)
 if(NUMVUE_PROCESS_TESTS)
-  add_executable(process_tests ${NUMVUE_PROCESS_TESTS})
+  add_executable(process_tests ${NUMVUE_PROCESS_TESTS} tests/helpers/smaller_work_area.cpp)
   target_include_directories(process_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(process_tests PRIVATE numvue_pure GTest::gtest user32 gdi32)
   target_link_options(process_tests PRIVATE ${NUMVUE_TEST_LINK})

@@ -3,7 +3,7 @@
 // monitor a taskbar takes.
 #include <optional>
 #include "tests/win32/dialog_fixture.h"
-#include "tests/win32/smaller_work_area.h"
+#include "tests/helpers/smaller_work_area.h"
 
 namespace {
 constexpr int TASKBAR_HEIGHT = 100;

@@ -1,4 +1,4 @@
-#include "tests/win32/smaller_work_area.h"
+#include "tests/helpers/smaller_work_area.h"
 
 namespace {
 constexpr char TASKBAR_CLASS[] = "Shell_TrayWnd";
