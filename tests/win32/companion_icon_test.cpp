@@ -20,7 +20,7 @@ LRESULT CALLBACK hostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 // A hidden top-level window with a big and a small icon of its own, neither of them Numvue's.
-HWND createHost(HICON big, HICON small) {
+HWND createHost(HICON bigIcon, HICON smallIcon) {
   static const ATOM hostClass = [] {
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = hostProc;
@@ -31,8 +31,8 @@ HWND createHost(HICON big, HICON small) {
   if (!hostClass) return nullptr;
   HWND host = CreateWindowExA(0, HOST_CLASS, "host", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
                               GetModuleHandleA(nullptr), nullptr);
-  SendMessageA(host, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
-  SendMessageA(host, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+  SendMessageA(host, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
+  SendMessageA(host, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
   return host;
 }
 
