@@ -7,5 +7,5 @@ constexpr char ABOUT_TEXT[] =
     "Version 1.2.0.9 (10.09.2024)\r\n"
     "\r\n"
     "Made by the Numvue developers.         \r\n"
-    "https://numvue.example.org\r\n";
+    "Guide: README.txt in the download\r\n";
 constexpr char ABOUT_CAPTION[] = "About";

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "value/text_reading.h"
+
 // The TXT field: the four bytes of the value as characters, most significant first, from the first
 // non-zero byte on. Zero bytes inside the text become spaces, and then the text cannot be read back
 // as the value, so the field is not editable.
@@ -16,3 +18,6 @@ ByteText byteText(uint32_t value);
 // The TXT text read as a big-endian number, at most 4 bytes, stopping at a zero byte.
 //   "AB" -> 0x4142, "ABCD" -> 0x41424344, "A B" -> 0x412042, "" -> 0.
 uint32_t decodeTxt(const char* text);
+// The same reading with how far it got: every character is a digit here, so the length is that of
+// the text up to 4 ("ABCDE" -> 0x41424344, length 4; "" -> 0, no digit).
+TextReading txtReading(const char* text);
