@@ -29,7 +29,8 @@ find_package(benchmark QUIET)
 if(benchmark_FOUND)
   file(GLOB NUMVUE_BENCHES CONFIGURE_DEPENDS bench/*.cpp)
   if(NUMVUE_BENCHES)
-    add_executable(codec_bench ${NUMVUE_BENCHES})
+    # Run by hand (see the README), so built on request only.
+    add_executable(codec_bench EXCLUDE_FROM_ALL ${NUMVUE_BENCHES})
     target_link_libraries(codec_bench PRIVATE numvue_pure benchmark::benchmark)
     numvue_warnings(codec_bench)
   endif()
@@ -59,4 +60,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NUMVUE_FUZZ)
              COMMAND sh -c "rm -rf \"$1\" && mkdir -p \"$1\" && { [ -d \"$3\" ] || set -- \"$1\" \"$2\" \"$1\"; } && exec \"$2\" -runs=100000 -max_len=128 -seed=1 \"$1\" \"$3\""
                      fuzz-test ${scratch} $<TARGET_FILE:${name}> ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${name})
   endforeach()
+endif()
+
+# The process tests' runner (tests/process/run_process_tests.sh) against a stand-in test program:
+# what it runs again, and only under the emulator, what it reports as skipped, retried or failed.
+# A script, the same in every tree: the native tree runs it, not the fuzz tree again.
+if(NOT NUMVUE_FUZZ)
+  add_test(NAME process_tests_runner COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/process/run_process_tests_check.sh)
 endif()

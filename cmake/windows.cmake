@@ -100,6 +100,29 @@ if(NUMVUE_WINE_TESTS)
   add_test(NAME dialog_tests COMMAND dialog_tests)
 endif()
 
+# Timing figures (tests/timing): one HEX keystroke in process, the slowest actions, the platform's
+# own cost of the same actions, pastes against every clipboard edge, a companion's start and end.
+# They are printed for the record and checked only in that each timed action did its work; the
+# bound that guards response times is one dialog test. CTest label "figures", which ./test --quick
+# leaves out; taken with the 64-bit build, whose Wine runs natively here.
+file(GLOB NUMVUE_TIMING_TESTS CONFIGURE_DEPENDS tests/timing/*.cpp)
+add_executable(timing_tests ${NUMVUE_TIMING_TESTS} ${NUMVUE_RESOURCES}
+               tests/win32/dialog_main.cpp tests/win32/dialog_fixture.cpp tests/win32/clipboard_states.cpp
+               tests/win32/clipboard_stand_in.cpp tests/win32/text_blocks.cpp tests/helpers/redirected_import.cpp
+               tests/process/numvue_process.cpp tests/process/test_host.cpp tests/process/whole_file.cpp
+               tests/process/settings_text.cpp)
+target_include_directories(timing_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(timing_tests PRIVATE numvue_win32 GTest::gtest)
+target_link_options(timing_tests PRIVATE ${NUMVUE_TEST_LINK})
+numvue_warnings(timing_tests)
+add_dependencies(timing_tests clipboard_holder numvue)
+if(NUMVUE_WINE_TESTS AND CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+  add_test(NAME timing_figures COMMAND timing_tests $<TARGET_FILE:numvue>)
+  set_tests_properties(timing_figures PROPERTIES LABELS figures)
+else()
+  set_target_properties(timing_tests PROPERTIES EXCLUDE_FROM_ALL TRUE)
+endif()
+
 # Tests of the real numvue.exe as a separate process: command line, settings file, companion
 # mode with a stand-in host, crash log, exit codes.
 file(GLOB NUMVUE_PROCESS_TESTS CONFIGURE_DEPENDS tests/process/*.cpp)
@@ -111,14 +134,14 @@ if(NUMVUE_PROCESS_TESTS)
   target_compile_definitions(process_tests PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
   numvue_warnings(process_tests)
   add_dependencies(process_tests numvue fault_probe topmost_at_creation message_box_capture)
-  if(NUMVUE_WINE_TESTS AND CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
-    # The shipped program's tests run under 32-bit Wine, on most machines emulated (qemu), where a
-    # process now and then falls over inside Wine itself: one CTest entry per test, listed when
-    # CTest runs (inside the 32-bit Wine session), so that such a fall costs one test and its retry
-    # (./test) rather than the whole program.
-    include(GoogleTest)
-    gtest_discover_tests(process_tests EXTRA_ARGS $<TARGET_FILE:numvue> DISCOVERY_MODE PRE_TEST
-                         DISCOVERY_TIMEOUT 300 TEST_PREFIX "process_tests/")
+  if(NUMVUE_WINE_TESTS AND CMAKE_CROSSCOMPILING_EMULATOR)
+    # One program for all of them, run by a script that goes on after a test that brings the program
+    # down and, under the 32-bit emulator only, runs a failed test once more
+    # (tests/process/run_process_tests.sh).
+    add_test(NAME process_tests
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/process/run_process_tests.sh $<TARGET_FILE:process_tests>
+                     $<TARGET_FILE:numvue> ${CMAKE_CROSSCOMPILING_EMULATOR})
+    set_tests_properties(process_tests PROPERTIES TIMEOUT 3600)
   elseif(NUMVUE_WINE_TESTS)
     add_test(NAME process_tests COMMAND process_tests $<TARGET_FILE:numvue>)
   endif()
@@ -190,3 +213,12 @@ add_executable(init_steps_bench bench/win32/init_steps_bench.cpp ${NUMVUE_RESOUR
 target_include_directories(init_steps_bench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(init_steps_bench PRIVATE numvue_win32)
 target_link_options(init_steps_bench PRIVATE ${NUMVUE_TEST_LINK})
+
+# Programs that ./test does not run are built on request only (cmake --build ... --target NAME, or
+# NUMVUE_TARGET=NAME scripts/build TREE): the benchmarks and yardsticks, the drivers of
+# scripts/screenshots, and the probes of scripts/emulator-faults.
+set_target_properties(minimal_dialog startup_bench template_dialog keystroke_bench init_steps_bench
+                      screenshot_driver demo_host remote_probe PROPERTIES EXCLUDE_FROM_ALL TRUE)
+if(TARGET crash_path_check)
+  set_target_properties(crash_path_check PROPERTIES EXCLUDE_FROM_ALL TRUE)
+endif()

@@ -29,3 +29,22 @@ LRESULT CALLBACK topmostAtInitialisationHook(int code, WPARAM wParam, LPARAM lPa
 inline INT_PTR hookRecord(HWND window, const char* prop) {
   return reinterpret_cast<INT_PTR>(GetPropA(window, prop));
 }
+
+// Both hooks on the calling thread for as long as the object lives: the dialogs that the thread
+// creates meanwhile are topmost at creation (the dialog tests).
+class TopmostAtCreationHooks {
+ public:
+  TopmostAtCreationHooks()
+      : creation_(SetWindowsHookExA(WH_CBT, topmostAtCreationHook, nullptr, GetCurrentThreadId())),
+        initialisation_(SetWindowsHookExA(WH_CALLWNDPROC, topmostAtInitialisationHook, nullptr, GetCurrentThreadId())) {}
+  ~TopmostAtCreationHooks() {
+    if (creation_) UnhookWindowsHookEx(creation_);
+    if (initialisation_) UnhookWindowsHookEx(initialisation_);
+  }
+  TopmostAtCreationHooks(const TopmostAtCreationHooks&) = delete;
+  TopmostAtCreationHooks& operator=(const TopmostAtCreationHooks&) = delete;
+  bool installed() const { return creation_ != nullptr && initialisation_ != nullptr; }
+
+ private:
+  HHOOK creation_, initialisation_;
+};

@@ -1,10 +1,8 @@
 // Companion mode of the real program, driven from outside with a stand-in host window in the test
 // process.
 #include <gtest/gtest.h>
-#include <algorithm>
 #include <cstdio>
 #include <string>
-#include <vector>
 #include "res/resource_ids.h"
 #include "tests/process/desktop_geometry.h"
 #include "tests/process/numvue_process.h"
@@ -44,25 +42,6 @@ class CompanionTest : public testing::Test {
   std::string folder_;
   NumvueProcess numvue_;
 };
-
-double median(std::vector<double> samples) {
-  std::sort(samples.begin(), samples.end());
-  const size_t middle = samples.size() / 2;
-  return samples.size() % 2 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
-}
-
-double millisecondsSince(const LARGE_INTEGER& start) {
-  LARGE_INTEGER now, frequency;
-  QueryPerformanceCounter(&now);
-  QueryPerformanceFrequency(&frequency);
-  return 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-LARGE_INTEGER now() {
-  LARGE_INTEGER counter;
-  QueryPerformanceCounter(&counter);
-  return counter;
-}
 
 // The host's three option boxes as Numvue finds them at start, and what it must make of them.
 struct HostOptionsCase {
@@ -258,55 +237,22 @@ INSTANTIATE_TEST_SUITE_P(Ends, CompanionEndTest, testing::Values(CompanionEnd::C
                            return std::string(end.param == CompanionEnd::CloseButton ? "CloseButton" : "EscapeKey");
                          });
 
+// The watchdog ends a companion whose host window is gone: settings saved, exit code 0, soon. How
+// soon, over several runs, is a figure of tests/timing/companion_timing_test.cpp.
 TEST(CompanionLifetime, EndsByItselfSoonAfterTheHostWindowIsGone) {
-  constexpr int RUNS = 3;
-  std::vector<double> windowTimes, endTimes;
-  for (int run = 0; run < RUNS; ++run) {
-    SCOPED_TRACE(testing::Message() << "run " << run);
-    TestHost host;
-    host.setChecked(TestHost::SPLIT_BINARY, true);
-    const std::string folder = freshFolder();
-    NumvueProcess numvue;
-    ASSERT_TRUE(numvue.start(folder, host.handleArgument() + " 4660"));
-    HWND dialog = numvue.waitForDialog();
-    ASSERT_NE(dialog, nullptr);
-    host.destroy();
-    const LARGE_INTEGER destroyed = now();
-    // The watchdog's reaction shows when the dialog hides, after the settings have been saved; the
-    // process ends after that.
-    pumpUntil([dialog] { return !IsWindowVisible(dialog); });
-    windowTimes.push_back(millisecondsSince(destroyed));
-    ASSERT_EQ(numvue.waitForExit(), 0u);
-    endTimes.push_back(millisecondsSince(destroyed));
-    auto options = optionMap(readFile(settingsFile(folder)));
-    EXPECT_EQ(options["value"], "4660") << "the settings are saved on the watchdog's way out too";
-    EXPECT_EQ(options["config"], "4");
-  }
-  std::printf("[ figure ] host gone -> numvue saved and hidden: %.0f ms (median of %d runs)\n", median(windowTimes), RUNS);
-  std::printf("[ figure ] host gone -> numvue ended: %.0f ms (median of %d runs)\n", median(endTimes), RUNS);
+  TestHost host;
+  host.setChecked(TestHost::SPLIT_BINARY, true);
+  const std::string folder = freshFolder();
+  NumvueProcess numvue;
+  ASSERT_TRUE(numvue.start(folder, host.handleArgument() + " 4660"));
+  ASSERT_NE(numvue.waitForDialog(), nullptr);
+  host.destroy();
   // A watchdog tick every 10 ms, then the saving and the end of the process. Ending a process
   // under Wine takes a good part of a second on a busy machine; the bound only catches a watchdog
   // that does not fire at all or fires very late.
-  EXPECT_LT(median(endTimes), 5000.0);
-}
-
-// Start-up time, process creation to visible dialog, for the two modes.
-TEST(CompanionLifetime, StartsAboutAsFastAsAStandaloneInstance) {
-  constexpr int RUNS = 5;
-  std::vector<double> standaloneTimes, companionTimes;
-  TestHost host;
-  for (int run = 0; run < RUNS; ++run) {
-    for (bool companion : {false, true}) {
-      const std::string folder = freshFolder();
-      NumvueProcess numvue;
-      const LARGE_INTEGER started = now();
-      ASSERT_TRUE(numvue.start(folder, companion ? host.handleArgument() : std::string()));
-      ASSERT_NE(numvue.waitForDialog(), nullptr);
-      (companion ? companionTimes : standaloneTimes).push_back(millisecondsSince(started));
-      ASSERT_EQ(numvue.close(), 0u);
-    }
-  }
-  std::printf("[ figure ] start -> dialog visible, standalone: %.0f ms (median of %d)\n", median(standaloneTimes), RUNS);
-  std::printf("[ figure ] start -> dialog visible, companion: %.0f ms (median of %d)\n", median(companionTimes), RUNS);
+  EXPECT_EQ(numvue.waitForExit(5000), 0u) << "still running 5 s after the host window went away";
+  auto options = optionMap(readFile(settingsFile(folder)));
+  EXPECT_EQ(options["value"], "4660") << "the settings are saved on the watchdog's way out too";
+  EXPECT_EQ(options["config"], "4");
 }
 }  // namespace

@@ -1,4 +1,5 @@
-// numvue.ini as the real program reads it at start and writes it at close.
+// numvue.ini as the real program reads it at start and writes it at close. What the dialog makes
+// of each stored key's values is tests/win32/stored_settings_test.cpp.
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -9,8 +10,6 @@
 #include "tests/process/topmost_hooks.h"
 
 namespace {
-constexpr uint32_t ALL_BITS = 0xFFFFFFFFu;
-
 class SettingsTest : public testing::Test {
  protected:
   void SetUp() override { folder_ = freshFolder(); }
@@ -149,78 +148,6 @@ TEST_F(SettingsTest, ARestartBringsBackOptionsValueMemoRadixAndPosition) {
   EXPECT_EQ(controlText(restarted, IDC_RADIX_EDIT), "7");
   EXPECT_EQ(controlText(restarted, IDC_RDX_EDIT), "16405") << "0x1234 in radix 7";
   EXPECT_EQ(again.close(), 0u);
-}
-
-struct BaseCase {
-  const char* stored;
-  const char* radix;
-  const char* rdxOfTen;  // the RDX field for the value 10, which shows the radix really in use
-};
-
-class StoredBaseTest : public SettingsTest, public testing::WithParamInterface<BaseCase> {};
-
-TEST_P(StoredBaseTest, OutOfRangeGivesThree) {
-  HWND dialog = startWith({{"base", GetParam().stored}, {"value", "10"}});
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(controlText(dialog, IDC_RADIX_EDIT), GetParam().radix);
-  EXPECT_EQ(controlText(dialog, IDC_RDX_EDIT), GetParam().rdxOfTen);
-}
-
-INSTANTIATE_TEST_SUITE_P(Bases, StoredBaseTest,
-                         testing::Values(BaseCase{"0", "3", "101"}, BaseCase{"1", "3", "101"},
-                                         BaseCase{"2", "3", "101"}, BaseCase{"10", "3", "101"},
-                                         BaseCase{"-1", "3", "101"}, BaseCase{"4294967295", "3", "101"},
-                                         BaseCase{"9", "9", "11"}, BaseCase{"4", "4", "22"}));
-
-struct MemoCase {
-  const char* stored;
-  bool enabled;
-  const char* caption;
-};
-
-class StoredMemoTest : public SettingsTest, public testing::WithParamInterface<MemoCase> {};
-
-TEST_P(StoredMemoTest, ShowsEightUpperCaseHexDigits) {
-  HWND dialog = startWith({{"memo", GetParam().stored}});
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(IsWindowEnabled(GetDlgItem(dialog, IDC_MEMO_RECALL)) != FALSE, GetParam().enabled);
-  EXPECT_EQ(controlText(dialog, IDC_MEMO_RECALL), GetParam().caption);
-}
-
-INSTANTIATE_TEST_SUITE_P(Memos, StoredMemoTest,
-                         testing::Values(MemoCase{"305419896", true, "12345678"}, MemoCase{"255", true, "000000FF"},
-                                         MemoCase{"4294967295", true, "FFFFFFFF"}, MemoCase{"0", false, ""}));
-
-struct ConfigCase {
-  const char* stored;
-  bool signedInteger, splitBinary, alwaysOnTop;
-};
-
-class StoredConfigTest : public SettingsTest, public testing::WithParamInterface<ConfigCase> {};
-
-TEST_P(StoredConfigTest, SetsTheBoxesAndTheZOrder) {
-  const ConfigCase& config = GetParam();
-  const std::vector<Option> options{{"config", config.stored}};
-  HWND dialog = startCreatedTopmost(&options);
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(isChecked(dialog, IDC_SIGNED), config.signedInteger);
-  EXPECT_EQ(isChecked(dialog, IDC_SPLIT_BINARY), config.splitBinary);
-  EXPECT_EQ(isChecked(dialog, IDC_ALWAYS_ON_TOP), config.alwaysOnTop);
-  EXPECT_EQ(isTopmost(dialog), config.alwaysOnTop);
-}
-
-// Only the bit values 2, 4 and 8 mean anything; 1 and the higher bits are ignored.
-INSTANTIATE_TEST_SUITE_P(Configs, StoredConfigTest,
-                         testing::Values(ConfigCase{"14", true, true, true}, ConfigCase{"1", false, false, false},
-                                         ConfigCase{"8", false, false, true}, ConfigCase{"2", true, false, false},
-                                         ConfigCase{"4294967281", false, false, false},
-                                         ConfigCase{"4294967295", true, true, true}));
-
-TEST_F(SettingsTest, AValueWithAllBitsSetComesBackWhole) {
-  HWND dialog = startWith({{"value", "4294967295"}});
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(controlText(dialog, IDC_HEX_EDIT), "FFFFFFFF");
-  EXPECT_EQ(bitGridValue(dialog), ALL_BITS);
 }
 
 // Half a stored position is no position: the window is placed as on a first run.

@@ -77,38 +77,39 @@ POINT spotOf(HWND dialog, Spot spot) {
   return at;
 }
 
-class SurfaceDragTest : public testing::TestWithParam<DragCase> {};
-
-TEST_P(SurfaceDragTest, MovesTheWindowOnlyFromTheSurface) {
-  const DragCase& drag = GetParam();
+// One numvue.exe for every spot, the window put back in its place before each drag.
+TEST(SurfaceDragTest, MovesTheWindowOnlyFromTheSurface) {
+  const DragCase drags[] = {
+      {"an empty spot", Spot::Empty, true},
+      {"a bit label", Spot::BitLabel, true},
+      {"the group box's frame", Spot::GroupBoxFrame, true},
+      {"the etched line", Spot::EtchedLine, true},
+      {"the HEX edit", Spot::HexEdit, false},
+  };
   NumvueProcess numvue;
   ASSERT_TRUE(numvue.start(freshFolder()));
   HWND dialog = numvue.waitForDialog();
   ASSERT_NE(dialog, nullptr);
   const DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
-  SetWindowPos(dialog, nullptr, START_X, START_Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  pumpUntil([&] { return windowRect(dialog).left == START_X; }, MOVE_LOOP_WAIT_MS);
+  for (const DragCase& drag : drags) {
+    SCOPED_TRACE(std::string("a drag from ") + drag.name);
+    SetWindowPos(dialog, nullptr, START_X, START_Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    pumpUntil([&] { return windowRect(dialog).left == START_X; }, MOVE_LOOP_WAIT_MS);
 
-  const RECT before = windowRect(dialog);
-  const POINT from = spotOf(dialog, drag.spot), to{from.x + DRAG_X, from.y + DRAG_Y};
-  mouseMoveTo(from);
-  mouseDown(from);
-  const bool moving = pumpUntil([&] { return inMoveLoop(thread, dialog); }, drag.moves ? MOVE_LOOP_WAIT_MS : NO_MOVE_WAIT_MS);
-  EXPECT_EQ(moving, drag.moves) << "the press started the move loop";
-  moveWithButtonHeld(from, to);
-  mouseUp(to);
-  EXPECT_TRUE(pumpUntil([&] { return !inMoveLoop(thread, dialog); }, MOVE_LOOP_WAIT_MS));
-  const RECT after = windowRect(dialog);
-  EXPECT_EQ(after.left - before.left, drag.moves ? DRAG_X : 0);
-  EXPECT_EQ(after.top - before.top, drag.moves ? DRAG_Y : 0);
+    const RECT before = windowRect(dialog);
+    const POINT from = spotOf(dialog, drag.spot), to{from.x + DRAG_X, from.y + DRAG_Y};
+    mouseMoveTo(from);
+    mouseDown(from);
+    const bool moving =
+        pumpUntil([&] { return inMoveLoop(thread, dialog); }, drag.moves ? MOVE_LOOP_WAIT_MS : NO_MOVE_WAIT_MS);
+    EXPECT_EQ(moving, drag.moves) << "the press started the move loop";
+    moveWithButtonHeld(from, to);
+    mouseUp(to);
+    EXPECT_TRUE(pumpUntil([&] { return !inMoveLoop(thread, dialog); }, MOVE_LOOP_WAIT_MS));
+    const RECT after = windowRect(dialog);
+    EXPECT_EQ(after.left - before.left, drag.moves ? DRAG_X : 0);
+    EXPECT_EQ(after.top - before.top, drag.moves ? DRAG_Y : 0);
+  }
   EXPECT_EQ(numvue.close(), 0u);
 }
-
-INSTANTIATE_TEST_SUITE_P(Spots, SurfaceDragTest,
-                         testing::Values(DragCase{"EmptySpot", Spot::Empty, true},
-                                         DragCase{"BitLabel", Spot::BitLabel, true},
-                                         DragCase{"GroupBoxFrame", Spot::GroupBoxFrame, true},
-                                         DragCase{"EtchedLine", Spot::EtchedLine, true},
-                                         DragCase{"HexEdit", Spot::HexEdit, false}),
-                         [](const testing::TestParamInfo<DragCase>& c) { return std::string(c.param.name); });
 }  // namespace

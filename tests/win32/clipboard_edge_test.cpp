@@ -6,14 +6,10 @@
 //  - a block without a zero byte gives exactly what the same text with its zero byte gives, and
 //    nothing beyond the block is read: a short block is followed in memory by bytes that would
 //    change the result, a huge one ends where committed memory ends, so reading past it faults
-//    (text_blocks.h); such blocks reach the paste as Windows hands them over (clipboard_stand_in.h);
-//  - no paste takes much longer than one HEX keystroke. Every paste is timed; the median of each
-//    edge is printed as a figure beside the keystroke's median and bounded generously, so that a
-//    loaded machine does not fail the test.
-#include <algorithm>
-#include <cstdio>
+//    (text_blocks.h); such blocks reach the paste as Windows hands them over (clipboard_stand_in.h).
+// How long such pastes take: the bound is tests/win32/response_time_test.cpp, the figures
+// tests/timing/clipboard_edge_timing_test.cpp.
 #include <string>
-#include <vector>
 #include "tests/win32/clipboard_stand_in.h"
 #include "tests/win32/clipboard_states.h"
 #include "tests/win32/edit_input_fixture.h"
@@ -24,10 +20,6 @@ constexpr PasteWay ALL_WAYS[] = {PasteWay::Message, PasteWay::CtrlV, PasteWay::M
 constexpr size_t HUGE_SIZE = 1 << 20;
 constexpr char OVERRUN_FILLER = '1';   // a digit of every field, so that reading it changes the result
 constexpr char READABLE_TEXT[] = "1010";  // what the clipboard holds while another window holds it open
-constexpr int KEYSTROKE_SAMPLES = 50;
-// The median paste of an edge against the median keystroke. Pastes that find nothing cost about a
-// keystroke, the 1 MB pastes a few (figures in the report); this only catches a paste gone slow.
-constexpr double KEYSTROKES_BOUND = 20;
 
 enum class Edge { Empty, NoTextFormat, HeldByThread, HeldByProcess, NoZeroByte, HugeNoZeroByte };
 
@@ -78,17 +70,6 @@ std::ostream& operator<<(std::ostream& out, const PasteOutcome& state) {
              << std::dec << " focus " << state.focus;
 }
 
-double median(std::vector<double> samples) {
-  std::sort(samples.begin(), samples.end());
-  return samples.empty() ? 0 : samples[samples.size() / 2];
-}
-
-double microsecondsBetween(const LARGE_INTEGER& start, const LARGE_INTEGER& stop) {
-  LARGE_INTEGER frequency;
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(stop.QuadPart - start.QuadPart) * 1e6 / static_cast<double>(frequency.QuadPart);
-}
-
 class ClipboardEdgeTest : public EditInputTest, public testing::WithParamInterface<Edge> {
  protected:
   void TearDown() override {
@@ -111,41 +92,6 @@ class ClipboardEdgeTest : public EditInputTest, public testing::WithParamInterfa
     return {text(edit), selectionOf(item(edit)), bits(), GetFocus()};
   }
 
-  // Pastes one way and records how long the paste took.
-  void timedPaste(const EditRow& row, PasteWay way) {
-    LARGE_INTEGER start, stop;
-    QueryPerformanceCounter(&start);
-    paste(controlsOf(row.field).edit, way);
-    QueryPerformanceCounter(&stop);
-    pasteTimes_.push_back(microsecondsBetween(start, stop));
-  }
-
-  double keystrokeMedian() const {
-    activate(FieldKind::Hex, 0);
-    std::vector<double> samples;
-    for (int i = 0; i < KEYSTROKE_SAMPLES; ++i) {
-      startWith(IDC_HEX_EDIT, "1234567");
-      pump();
-      LARGE_INTEGER start, stop;
-      QueryPerformanceCounter(&start);
-      typeChar(IDC_HEX_EDIT, 'F');
-      QueryPerformanceCounter(&stop);
-      samples.push_back(microsecondsBetween(start, stop));
-    }
-    EXPECT_EQ(bits(), 0x1234567Fu) << "the keystroke ran the chain";
-    return median(samples);
-  }
-
-  void reportTimes(double keystroke) const {
-    const double pasteMedian = median(pasteTimes_);
-    const double slowest = *std::max_element(pasteTimes_.begin(), pasteTimes_.end());
-    std::printf("[ figure ] clipboard %s: paste median %.0f us, slowest %.0f us over %zu pastes; hex keystroke median "
-                "%.0f us (%.1f x)\n",
-                nameOf(GetParam()), pasteMedian, slowest, pasteTimes_.size(), keystroke, pasteMedian / keystroke);
-    std::fflush(stdout);
-    EXPECT_LT(pasteMedian, KEYSTROKES_BOUND * keystroke);
-  }
-
   // Where nothing can be read: every edit, every way, nothing changes.
   void expectNothingChanges() {
     for (const EditRow& row : EDITS)
@@ -153,7 +99,7 @@ class ClipboardEdgeTest : public EditInputTest, public testing::WithParamInterfa
         SCOPED_TRACE(std::string(controlsOf(row.field).name) + " " + nameOf(way));
         prepare(row);
         const PasteOutcome before = state(row);
-        timedPaste(row, way);
+        paste(controlsOf(row.field).edit, way);
         EXPECT_EQ(state(row), before);
       }
   }
@@ -182,7 +128,7 @@ class ClipboardEdgeTest : public EditInputTest, public testing::WithParamInterfa
         {
           WindowsClipboardBlock asOnWindows(block.handle());
           ASSERT_TRUE(asOnWindows.installed());
-          timedPaste(row, way);
+          paste(controlsOf(row.field).edit, way);
         }
         EXPECT_EQ(WindowsClipboardBlock::handedOut(), 1) << "the paste read the block";
         const PasteOutcome after = state(row);
@@ -193,12 +139,9 @@ class ClipboardEdgeTest : public EditInputTest, public testing::WithParamInterfa
       }
     }
   }
-
-  std::vector<double> pasteTimes_;
 };
 
 TEST_P(ClipboardEdgeTest, EveryPasteReadsOnlyWhatTheClipboardHolds) {
-  const double keystroke = keystrokeMedian();
   switch (GetParam()) {
     case Edge::Empty:
       emptyClipboard();
@@ -227,7 +170,6 @@ TEST_P(ClipboardEdgeTest, EveryPasteReadsOnlyWhatTheClipboardHolds) {
     case Edge::NoZeroByte: expectBlockReadToItsEnd(false); break;
     case Edge::HugeNoZeroByte: expectBlockReadToItsEnd(true); break;
   }
-  if (!pasteTimes_.empty()) reportTimes(keystroke);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, ClipboardEdgeTest,

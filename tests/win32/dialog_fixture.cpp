@@ -1,13 +1,43 @@
 #include "tests/win32/dialog_fixture.h"
 #include <cstdio>
 #include <cstring>
+#include "app/companion.h"
 #include "app/main_dialog.h"
 #include "app/settings_file.h"
+#include "editing/memo_and_clear.h"
 #include "value/dialog_state.h"
+#include "value/float_field.h"
+#include "value/rdx_field.h"
+#include "value/txt_field.h"
+
+// The program's globals with the values a new process gives them. The rest of its state is set
+// anew by every WM_INITDIALOG (the operation buttons' font and DPI, the controls looked up per
+// dialog), kept per process and the same for every test (the command line, split once; the
+// program's path), or not in play here (the crash reporter and its stack, which only the
+// program's entry installs; the About box's hook, which lives while the box is open).
+void resetProgramState() {
+  instanceHandle = GetModuleHandleA(nullptr);
+  dialogWindow = nullptr;
+  activeField = FieldKind::Hex;
+  backgroundBrush = nullptr;
+  hostWindow = nullptr;
+  settingsPath = nullptr;
+  memoValue = 0;
+  currentRadix = DEFAULT_RADIX;
+  fltEditable = 0;
+  txtEditable = 0;
+}
+
+uint32_t bitGrid(HWND dialog) {
+  uint32_t value = 0;
+  for (int i = 0; i < 32; ++i)
+    if (IsDlgButtonChecked(dialog, IDC_BIT0 + i) == BST_CHECKED) value |= 1u << i;
+  return value;
+}
 
 void DialogTest::SetUp() {
-  instanceHandle = GetModuleHandleA(nullptr);
-  settingsPath = nullptr;  // defaults in, nothing out: the tests own no settings file
+  resetProgramState();
+  settingsPath = settingsFile();
   dialog_ = CreateDialogParamA(instanceHandle, MAKEINTRESOURCEA(IDD_MAIN), nullptr, mainDialogProc, 0);
   ASSERT_NE(dialog_, nullptr);
   for (int tick = 0; tick < 200 && !IsWindowVisible(dialog_); ++tick) {
@@ -46,13 +76,6 @@ void DialogTest::type(int id, const std::string& chars) const {
 }
 
 void DialogTest::click(int id) const { SendMessageA(item(id), BM_CLICK, 0, 0); }
-
-uint32_t DialogTest::bits() const {
-  uint32_t value = 0;
-  for (int i = 0; i < 32; ++i)
-    if (IsDlgButtonChecked(dialog_, IDC_BIT0 + i)) value |= 1u << i;
-  return value;
-}
 
 void DialogTest::setValue(uint32_t value) const {
   char hex[16];

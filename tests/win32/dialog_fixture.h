@@ -2,11 +2,19 @@
 // How to build and run these tests: tests/README.md.
 // A fixture that runs the real main dialog in the test process: created from the real template with
 // the real dialog procedure, shown by its own timer, driven with messages the way Windows drives it.
+// Every test starts from the program's state in a new process (resetProgramState), so that no
+// test's start depends on the tests before it.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <cstdint>
 #include <string>
 #include "res/resource_ids.h"
+
+// Sets every global that the program keeps back to what it is before the process's first dialog.
+void resetProgramState();
+
+// The value as the dialog's 32 bit boxes hold it.
+uint32_t bitGrid(HWND dialog);
 
 class DialogTest : public testing::Test {
  public:
@@ -16,6 +24,9 @@ class DialogTest : public testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // The settings file that the dialog reads at start and writes at close: none (defaults in,
+  // nothing out) unless a fixture names one.
+  virtual const char* settingsFile() const { return nullptr; }
 
   HWND dialog() const { return dialog_; }
   HWND item(int id) const { return GetDlgItem(dialog_, id); }
@@ -25,7 +36,7 @@ class DialogTest : public testing::Test {
   void click(int id) const;  // BM_CLICK: the button toggles (check boxes, radios) and notifies
   bool checked(int id) const { return IsDlgButtonChecked(dialog_, id) == BST_CHECKED; }
   bool readOnly(int id) const { return (GetWindowLongA(item(id), GWL_STYLE) & ES_READONLY) != 0; }
-  uint32_t bits() const;  // the value as the bit grid holds it
+  uint32_t bits() const { return bitGrid(dialog_); }
   // Sets the value through the HEX field, as a user would type it (HEX must be active).
   void setValue(uint32_t value) const;
 

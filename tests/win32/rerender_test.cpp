@@ -101,11 +101,11 @@ TEST_F(RerenderTest, ARefreshEmptiesTheSelectionOfAnEditWhoseTextStays) {
   click(IDC_MEMO_STORE);
   for (int edit : {IDC_DEC_EDIT, IDC_BIN_EDIT, IDC_RDX_EDIT, IDC_FLT_EDIT, IDC_TXT_EDIT}) {
     SendMessageA(item(edit), EM_SETSEL, 1, 3);
-    ASSERT_EQ(selection(edit), std::make_pair(DWORD{1}, DWORD{3}));
+    ASSERT_EQ(selectionOf(item(edit)), (Selection{1, 3}));
   }
   click(IDC_MEMO_RECALL);
   for (int edit : {IDC_DEC_EDIT, IDC_BIN_EDIT, IDC_RDX_EDIT, IDC_FLT_EDIT, IDC_TXT_EDIT})
-    EXPECT_EQ(selection(edit), std::make_pair(DWORD{0}, DWORD{0})) << "edit " << edit;
+    EXPECT_EQ(selectionOf(item(edit)), (Selection{0, 0})) << "edit " << edit;
   EXPECT_TRUE(shows(0x12345678));
   EXPECT_TRUE(focusAtEnd(IDC_HEX_EDIT));
 }

@@ -4,26 +4,39 @@
 #include <vector>
 #include "app/main_dialog.h"
 #include "app/settings_file.h"
+#include "editing/memo_and_clear.h"
 #include "tests/win32/value_views.h"
 #include "value/dialog_state.h"
+#include "value/rdx_field.h"
 
 using SpineTest = FieldTest;
-
-namespace {
-void pumpMessages() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-}
-}  // namespace
 
 TEST_F(SpineTest, StartsShownWithHexActiveAndFocused) {
   EXPECT_TRUE(checked(IDC_HEX_RADIO));
   EXPECT_EQ(GetFocus(), item(IDC_HEX_EDIT));
   EXPECT_FALSE(readOnly(IDC_HEX_EDIT));
   EXPECT_EQ(text(IDC_HEX_EDIT), "0");
+  EXPECT_TRUE(shows(0));
+}
+
+// A dialog's start does not depend on what the dialogs before it did: each test starts from the
+// program's state in a new process. A stored memo carried over once (the next dialog would
+// recall it and save it as its own).
+TEST_F(SpineTest, EachTestStartsFromTheStateOfANewProcess) {
+  setValue(0x40490FDB);
+  click(IDC_MEMO_STORE);
+  setRadix(7);
+  click(IDC_FLT_RADIO);
+  ASSERT_EQ(memoValue, 0x40490FDBu);
+  TearDown();
+  SetUp();
+  EXPECT_EQ(memoValue, 0u);
+  EXPECT_FALSE(IsWindowEnabled(item(IDC_MEMO_RECALL)));
+  EXPECT_EQ(text(IDC_MEMO_RECALL), "");
+  EXPECT_EQ(currentRadix, DEFAULT_RADIX);
+  EXPECT_EQ(text(IDC_RADIX_EDIT), "3");
+  EXPECT_EQ(activeField, FieldKind::Hex);
+  EXPECT_TRUE(checked(IDC_HEX_RADIO));
   EXPECT_TRUE(shows(0));
 }
 
@@ -236,8 +249,7 @@ TEST_F(SpineTest, FullRefreshLeavesTheFocusAtTheActiveFieldsEnd) {
 // itself at the first tick of IDT_SHOW with the focus in the HEX edit. This test creates the dialog
 // itself, as the fixture would, to look at it before the first timer.
 TEST(SpineStartTest, HiddenUntilTheFirstTimerThenShownWithHexFocused) {
-  instanceHandle = GetModuleHandleA(nullptr);
-  settingsPath = nullptr;
+  resetProgramState();
   HWND dialog = CreateDialogParamA(instanceHandle, MAKEINTRESOURCEA(IDD_MAIN), nullptr, mainDialogProc, 0);
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(IsWindowVisible(dialog)) << "visible before the first IDT_SHOW tick";
@@ -246,7 +258,7 @@ TEST(SpineStartTest, HiddenUntilTheFirstTimerThenShownWithHexFocused) {
   EXPECT_TRUE(views::showsEverywhere(dialog, 0));
   EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_HEX_RADIO), static_cast<UINT>(BST_CHECKED));
   for (int tick = 0; tick < 500 && !IsWindowVisible(dialog); ++tick) {
-    pumpMessages();
+    DialogTest::pump();
     Sleep(1);
   }
   EXPECT_TRUE(IsWindowVisible(dialog)) << "never shown";
@@ -257,10 +269,10 @@ TEST(SpineStartTest, HiddenUntilTheFirstTimerThenShownWithHexFocused) {
   // IDT_SHOW acts once: hiding the window again and waiting does not bring it back.
   ShowWindow(dialog, SW_HIDE);
   for (int tick = 0; tick < 30; ++tick) {
-    pumpMessages();
+    DialogTest::pump();
     Sleep(1);
   }
   EXPECT_FALSE(IsWindowVisible(dialog)) << "IDT_SHOW fired again";
   DestroyWindow(dialog);
-  pumpMessages();
+  DialogTest::pump();
 }

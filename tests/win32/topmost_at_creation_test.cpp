@@ -11,14 +11,9 @@ bool isTopmost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_E
 class TopmostAtCreationTest : public DialogTest {
  protected:
   void SetUp() override {
-    const DWORD thread = GetCurrentThreadId();
-    HHOOK creation = SetWindowsHookExA(WH_CBT, topmostAtCreationHook, nullptr, thread);
-    HHOOK initialisation = SetWindowsHookExA(WH_CALLWNDPROC, topmostAtInitialisationHook, nullptr, thread);
-    ASSERT_NE(creation, nullptr);
-    ASSERT_NE(initialisation, nullptr);
+    TopmostAtCreationHooks hooks;
+    ASSERT_TRUE(hooks.installed());
     DialogTest::SetUp();
-    UnhookWindowsHookEx(creation);
-    UnhookWindowsHookEx(initialisation);
   }
 };
 

@@ -14,6 +14,7 @@
 #include <vector>
 #include "res/resource_ids.h"
 #include "tests/win32/dialog_fixture.h"
+#include "tests/win32/field_controls.h"
 #include "value/float_text.h"
 
 namespace views {
@@ -84,13 +85,6 @@ inline std::string itemText(HWND dialog, int id) {
   return buffer;
 }
 
-inline uint32_t grid(HWND dialog) {
-  uint32_t value = 0;
-  for (int i = 0; i < 32; ++i)
-    if (IsDlgButtonChecked(dialog, IDC_BIT0 + i)) value |= 1u << i;
-  return value;
-}
-
 // What the field whose edit this is must show for the value, in the modes that the dialog's own
 // options set (Signed Integer, Split Binary, the radix edit).
 inline std::string fieldText(HWND dialog, int edit, uint32_t value) {
@@ -122,8 +116,8 @@ inline testing::AssertionResult showsEverywhere(HWND dialog, uint32_t value, uns
   };
   std::string problems;
   char line[160];
-  if (grid(dialog) != value) {
-    std::snprintf(line, sizeof line, "\n  bit grid holds 0x%08X", static_cast<unsigned>(grid(dialog)));
+  if (bitGrid(dialog) != value) {
+    std::snprintf(line, sizeof line, "\n  bit grid holds 0x%08X", static_cast<unsigned>(bitGrid(dialog)));
     problems += line;
   }
   for (const Field& f : fields) {
@@ -157,19 +151,13 @@ class FieldTest : public DialogTest {
   // The radix as the up-down control sets it: it writes the number into its buddy, the radix edit,
   // which raises EN_CHANGE (UDM_SETPOS itself notifies nothing).
   void setRadix(unsigned radix) const { SetDlgItemInt(dialog(), IDC_RADIX_EDIT, radix, FALSE); }
-  // [start, end) of the edit's selection.
-  std::pair<DWORD, DWORD> selection(int id) const {
-    DWORD start = 0, end = 0;
-    SendMessageA(item(id), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    return {start, end};
-  }
   // Keyboard focus in the edit with the caret at the end of its text and nothing selected.
   testing::AssertionResult focusAtEnd(int id) const {
     auto length = static_cast<DWORD>(SendMessageA(item(id), WM_GETTEXTLENGTH, 0, 0));
-    auto [start, end] = selection(id);
+    const Selection selection = selectionOf(item(id));
     if (GetFocus() != item(id)) return testing::AssertionFailure() << "the focus is not in edit " << id;
-    if (start != length || end != length)
-      return testing::AssertionFailure() << "edit " << id << " selects [" << start << ", " << end << ") of " << length;
+    if (selection != Selection{length, length})
+      return testing::AssertionFailure() << "edit " << id << " selects " << selection << " of " << length;
     return testing::AssertionSuccess();
   }
   // The six texts as they stand, HEX, DEC, TXT, BIN, FLT, RDX.

@@ -1,12 +1,12 @@
 // One figure: the time of one HEX keystroke through the whole chain (the HEX edit's input filter,
 // the edit, EN_CHANGE, dispatchCommand, onHexChanged, the bit grid and the five other formatters
 // with their own EN_CHANGE and repaints), measured in process with QueryPerformanceCounter.
-// Only a bound is asserted; the figures are printed for the record.
+// A timing figure, printed for the record; the bound that guards the keystroke's time is the dialog
+// tests' (tests/win32/response_time_test.cpp).
 //
 // Under Wine most of the cost is the window server: every message to a control is a round trip to
 // it, and a check box whose state changes repaints at once. The program looks each control up
-// once per dialog (a lookup by identifier is another round trip). The bound is loose, since the
-// two cores of a test machine are often shared; the printed figures are what counts.
+// once per dialog (a lookup by identifier is another round trip).
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -50,5 +50,4 @@ TEST_F(KeystrokeTimingTest, HexKeystrokeThroughTheWholeChain) {
   std::fflush(stdout);
   RecordProperty("hex_keystroke_median_us", static_cast<int>(median));
   RecordProperty("hex_keystroke_p99_us", static_cast<int>(p99));
-  EXPECT_LT(median, 20000.0) << "one keystroke takes longer than 20 ms";
 }

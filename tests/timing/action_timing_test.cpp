@@ -1,8 +1,8 @@
 // The slowest things a user can do in one go, timed in process with QueryPerformanceCounter against
 // one HEX keystroke (WM_CHAR through the filter, the edit, EN_CHANGE and the whole refresh chain):
 // a paste of a 1 MB clipboard text into each pasting field, a field switch and an operation.
-// Each figure is the median of SAMPLES runs; only a generous bound is asserted, so that a loaded
-// machine does not fail the test, and the figures are printed for the record.
+// Each figure is the median of SAMPLES runs, printed for the record; the bound that guards these
+// times is the dialog tests' (tests/win32/response_time_test.cpp).
 //
 // Where the time goes (under Wine on the 2-core machine, lightly loaded; keystroke about 2 ms):
 // - a 1 MB paste: fetching the clipboard text costs about 3.5 ms whatever the field does with it;
@@ -15,16 +15,13 @@
 //   system's button control: under Wine, checking an automatic radio button walks its group for
 //   the others to uncheck, and with no WS_GROUP in the template the group is all 110 controls
 //   (some 220 window-tree lookups in the window server per check).
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <string>
-#include <vector>
+#include "tests/elapsed_time.h"
 #include "tests/win32/edit_input_fixture.h"
 
 namespace {
 constexpr int SAMPLES = 50;
-constexpr double BOUND_US = 50000;  // 50 ms: far above any figure, far below a user's patience
 constexpr size_t MEGABYTE = 1 << 20;
 
 // A clipboard text of at least 1 MB: head, then tail repeated.
@@ -39,22 +36,8 @@ class ActionTimingTest : public EditInputTest {
  protected:
   // The median time of action, with prepare run before each sample and the messages the previous
   // sample left (paints) handled, both outside the measurement.
-  static double medianMicroseconds(const std::function<void()>& prepare, const std::function<void()>& action) {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    std::vector<double> samples;
-    for (int i = 0; i < SAMPLES; ++i) {
-      prepare();
-      pump();
-      LARGE_INTEGER start, stop;
-      QueryPerformanceCounter(&start);
-      action();
-      QueryPerformanceCounter(&stop);
-      samples.push_back(static_cast<double>(stop.QuadPart - start.QuadPart) * 1e6 /
-                        static_cast<double>(frequency.QuadPart));
-    }
-    std::nth_element(samples.begin(), samples.begin() + SAMPLES / 2, samples.end());
-    return samples[SAMPLES / 2];
+  static double medianOfSamples(const std::function<void()>& prepare, const std::function<void()>& action) {
+    return medianMicroseconds(SAMPLES, [&] { prepare(); pump(); }, action);
   }
 
   static void report(const char* action, double median, double keystroke) {
@@ -66,11 +49,10 @@ class ActionTimingTest : public EditInputTest {
 
 TEST_F(ActionTimingTest, SlowestActionsAgainstOneHexKeystroke) {
   activate(FieldKind::Hex, 0x41424344);
-  const double keystroke = medianMicroseconds([&] { startWith(IDC_HEX_EDIT, "1234567"); },
+  const double keystroke = medianOfSamples([&] { startWith(IDC_HEX_EDIT, "1234567"); },
                                               [&] { typeChar(IDC_HEX_EDIT, 'F'); });
   ASSERT_EQ(bits(), 0x1234567Fu) << "the keystroke ran the chain";
   report("hex keystroke", keystroke, keystroke);
-  EXPECT_LT(keystroke, BOUND_US);
 
   // Each paste is given the text that makes it read the most: the HEX paste walks the whole text
   // back to its only digit; DEC and RDX offer every character to the filter and none fills the
@@ -93,23 +75,20 @@ TEST_F(ActionTimingTest, SlowestActionsAgainstOneHexKeystroke) {
     activate(paste.field, 0);
     ASSERT_FALSE(readOnly(edit));
     putClipboardText(paste.clip);
-    const double median = medianMicroseconds([&] { setText(edit, ""); }, [&] { sendPaste(edit); });
+    const double median = medianOfSamples([&] { setText(edit, ""); }, [&] { sendPaste(edit); });
     EXPECT_EQ(text(edit), paste.result) << "the paste did its work";
     report(paste.action, median, keystroke);
-    EXPECT_LT(median, BOUND_US);
   }
 
   activate(FieldKind::Hex, 0x41424344);
-  const double fieldSwitch = medianMicroseconds([&] { click(IDC_HEX_RADIO); }, [&] { click(IDC_FLT_RADIO); });
+  const double fieldSwitch = medianOfSamples([&] { click(IDC_HEX_RADIO); }, [&] { click(IDC_FLT_RADIO); });
   EXPECT_FALSE(readOnly(IDC_FLT_EDIT)) << "FLT became the active field";
   report("field switch HEX -> FLT", fieldSwitch, keystroke);
-  EXPECT_LT(fieldSwitch, BOUND_US);
 
   activate(FieldKind::Hex, 0x41424344);
-  const double operation = medianMicroseconds([] {}, [&] { click(IDC_ROL); });
+  const double operation = medianOfSamples([] {}, [&] { click(IDC_ROL); });
   EXPECT_EQ(bits(), (0x41424344u << (SAMPLES % 32)) | (0x41424344u >> (32 - SAMPLES % 32)))
       << "every click rotated the value";
   report("operation ROL", operation, keystroke);
-  EXPECT_LT(operation, BOUND_US);
 }
 }  // namespace

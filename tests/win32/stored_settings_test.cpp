@@ -1,0 +1,118 @@
+// numvue.ini's keys as the dialog reads them at start, each with values in range and out of it:
+// the radix, the memo, the three options with the z-order, the value. The file lies in a temporary
+// folder, written with the system's own profile functions; the real program's start without a
+// file, its writing at close and a restart are tests/process/settings_test.cpp.
+#include <string>
+#include <utility>
+#include <vector>
+#include "tests/helpers/topmost_at_creation.h"
+#include "tests/win32/dialog_fixture.h"
+
+namespace {
+using Option = std::pair<const char*, const char*>;
+
+bool isTopmost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+// The dialog started with a settings file that holds options() and nothing else.
+class StoredSettingsTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    char folder[MAX_PATH];
+    GetTempPathA(sizeof folder, folder);
+    path_ = std::string(folder) + "numvue-stored-settings-" + std::to_string(GetCurrentProcessId()) + ".ini";
+    DeleteFileA(path_.c_str());
+    for (const Option& option : options()) WritePrivateProfileStringA("options", option.first, option.second, path_.c_str());
+    DialogTest::SetUp();
+  }
+  void TearDown() override {
+    DialogTest::TearDown();
+    DeleteFileA(path_.c_str());
+  }
+  const char* settingsFile() const override { return path_.c_str(); }
+  virtual std::vector<Option> options() const = 0;
+
+ private:
+  std::string path_;
+};
+
+struct BaseCase {
+  const char* stored;
+  const char* radix;
+  const char* rdxOfTen;  // the RDX field for the value 10, which shows the radix really in use
+};
+
+class StoredBaseTest : public StoredSettingsTest, public testing::WithParamInterface<BaseCase> {
+  std::vector<Option> options() const override { return {{"base", GetParam().stored}, {"value", "10"}}; }
+};
+
+TEST_P(StoredBaseTest, OutOfRangeGivesThree) {
+  EXPECT_EQ(text(IDC_RADIX_EDIT), GetParam().radix);
+  EXPECT_EQ(text(IDC_RDX_EDIT), GetParam().rdxOfTen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bases, StoredBaseTest,
+                         testing::Values(BaseCase{"0", "3", "101"}, BaseCase{"1", "3", "101"},
+                                         BaseCase{"2", "3", "101"}, BaseCase{"10", "3", "101"},
+                                         BaseCase{"-1", "3", "101"}, BaseCase{"4294967295", "3", "101"},
+                                         BaseCase{"9", "9", "11"}, BaseCase{"4", "4", "22"}));
+
+struct MemoCase {
+  const char* stored;
+  bool enabled;
+  const char* caption;
+};
+
+class StoredMemoTest : public StoredSettingsTest, public testing::WithParamInterface<MemoCase> {
+  std::vector<Option> options() const override { return {{"memo", GetParam().stored}}; }
+};
+
+TEST_P(StoredMemoTest, ShowsEightUpperCaseHexDigits) {
+  EXPECT_EQ(IsWindowEnabled(item(IDC_MEMO_RECALL)) != FALSE, GetParam().enabled);
+  EXPECT_EQ(text(IDC_MEMO_RECALL), GetParam().caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Memos, StoredMemoTest,
+                         testing::Values(MemoCase{"305419896", true, "12345678"}, MemoCase{"255", true, "000000FF"},
+                                         MemoCase{"4294967295", true, "FFFFFFFF"}, MemoCase{"0", false, ""}));
+
+struct ConfigCase {
+  const char* stored;
+  bool signedInteger, splitBinary, alwaysOnTop;
+};
+
+// Created topmost, as the template makes the dialog on Windows (tests/helpers/topmost_at_creation.h),
+// so that the z-order the start-up settles can be seen under Wine too.
+class StoredConfigTest : public StoredSettingsTest, public testing::WithParamInterface<ConfigCase> {
+  void SetUp() override {
+    TopmostAtCreationHooks hooks;
+    ASSERT_TRUE(hooks.installed());
+    StoredSettingsTest::SetUp();
+  }
+  std::vector<Option> options() const override { return {{"config", GetParam().stored}}; }
+};
+
+TEST_P(StoredConfigTest, SetsTheBoxesAndTheZOrder) {
+  const ConfigCase& config = GetParam();
+  ASSERT_EQ(hookRecord(dialog(), TOPMOST_AT_INITIALISATION_PROP), PROP_TOPMOST);
+  EXPECT_EQ(checked(IDC_SIGNED), config.signedInteger);
+  EXPECT_EQ(checked(IDC_SPLIT_BINARY), config.splitBinary);
+  EXPECT_EQ(checked(IDC_ALWAYS_ON_TOP), config.alwaysOnTop);
+  EXPECT_EQ(isTopmost(dialog()), config.alwaysOnTop);
+}
+
+// Only the bit values 2, 4 and 8 mean anything; 1 and the higher bits are ignored.
+INSTANTIATE_TEST_SUITE_P(Configs, StoredConfigTest,
+                         testing::Values(ConfigCase{"14", true, true, true}, ConfigCase{"1", false, false, false},
+                                         ConfigCase{"8", false, false, true}, ConfigCase{"2", true, false, false},
+                                         ConfigCase{"4294967281", false, false, false},
+                                         ConfigCase{"4294967295", true, true, true}));
+
+class StoredValueTest : public StoredSettingsTest {
+  std::vector<Option> options() const override { return {{"value", "4294967295"}}; }
+};
+
+TEST_F(StoredValueTest, AValueWithAllBitsSetComesBackWhole) {
+  EXPECT_EQ(text(IDC_HEX_EDIT), "FFFFFFFF");
+  EXPECT_EQ(bits(), 0xFFFFFFFFu);
+}
+}  // namespace
