@@ -82,6 +82,13 @@ target_include_directories(topmost_at_creation PRIVATE ${CMAKE_CURRENT_SOURCE_DI
 target_link_libraries(topmost_at_creation PRIVATE user32)
 target_link_options(topmost_at_creation PRIVATE ${NUMVUE_TEST_LINK})
 numvue_warnings(topmost_at_creation)
+# A DLL that records, inside numvue.exe, what the program hands MessageBoxA (the crash box).
+add_library(message_box_capture SHARED tests/helpers/message_box_capture.cpp tests/helpers/redirected_import.cpp)
+set_target_properties(message_box_capture PROPERTIES PREFIX "")
+target_include_directories(message_box_capture PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(message_box_capture PRIVATE user32)
+target_link_options(message_box_capture PRIVATE ${NUMVUE_TEST_LINK})
+numvue_warnings(message_box_capture)
 add_executable(clipboard_holder tests/helpers/clipboard_holder.cpp)
 target_include_directories(clipboard_holder PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_options(clipboard_holder PRIVATE ${NUMVUE_TEST_LINK})
@@ -91,7 +98,8 @@ if(NUMVUE_HAVE_GTEST)
 # In-process tests of the dialog: they create the real dialog from the real template and drive
 # it with messages.
 file(GLOB NUMVUE_DIALOG_TESTS CONFIGURE_DEPENDS tests/win32/*.cpp)
-add_executable(dialog_tests ${NUMVUE_DIALOG_TESTS} tests/helpers/topmost_at_creation.cpp ${NUMVUE_RESOURCES})
+add_executable(dialog_tests ${NUMVUE_DIALOG_TESTS} tests/helpers/topmost_at_creation.cpp tests/helpers/redirected_import.cpp
+               tests/helpers/smaller_work_area.cpp ${NUMVUE_RESOURCES})
 target_include_directories(dialog_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(dialog_tests PRIVATE numvue_win32 GTest::gtest)
 target_link_options(dialog_tests PRIVATE ${NUMVUE_TEST_LINK})
@@ -110,6 +118,7 @@ file(GLOB NUMVUE_TIMING_TESTS CONFIGURE_DEPENDS tests/timing/*.cpp)
 add_executable(timing_tests ${NUMVUE_TIMING_TESTS} ${NUMVUE_RESOURCES}
                tests/win32/dialog_main.cpp tests/win32/dialog_fixture.cpp tests/win32/clipboard_states.cpp
                tests/win32/clipboard_stand_in.cpp tests/win32/text_blocks.cpp tests/win32/operation_font_report.cpp
+               tests/helpers/redirected_import.cpp
                tests/process/numvue_process.cpp tests/process/test_host.cpp tests/process/whole_file.cpp
                tests/process/settings_text.cpp tests/process/utf8_path.cpp)
 target_include_directories(timing_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
@@ -128,13 +137,13 @@ endif()
 # mode with a stand-in host, crash log, exit codes.
 file(GLOB NUMVUE_PROCESS_TESTS CONFIGURE_DEPENDS tests/process/*.cpp)
 if(NUMVUE_PROCESS_TESTS)
-  add_executable(process_tests ${NUMVUE_PROCESS_TESTS})
+  add_executable(process_tests ${NUMVUE_PROCESS_TESTS} tests/helpers/smaller_work_area.cpp)
   target_include_directories(process_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(process_tests PRIVATE numvue_pure GTest::gtest user32 gdi32)
   target_link_options(process_tests PRIVATE ${NUMVUE_TEST_LINK})
   target_compile_definitions(process_tests PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
   numvue_warnings(process_tests)
-  add_dependencies(process_tests numvue fault_probe topmost_at_creation)
+  add_dependencies(process_tests numvue fault_probe topmost_at_creation message_box_capture)
   if(NUMVUE_WINE_TESTS AND CMAKE_CROSSCOMPILING_EMULATOR)
     # One program for all of them, run by a script that goes on after a test that brings the program
     # down and, under the 32-bit emulator only, runs a failed test once more
@@ -153,8 +162,8 @@ endif()  # NUMVUE_HAVE_GTEST
 # framework (scripts/emulator-faults runs it under the 32-bit Wine session).
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
   add_executable(crash_path_check tests/crash_check/crash_path_check.cpp tests/process/crash_faults.cpp
-                 tests/process/fault_code.cpp tests/process/platform_faults.cpp tests/process/remote_code.cpp
-                 tests/process/utf8_path.cpp tests/process/whole_file.cpp)
+                 tests/process/crash_record_lines.cpp tests/process/fault_code.cpp tests/process/platform_faults.cpp
+                 tests/process/remote_code.cpp tests/process/utf8_path.cpp tests/process/whole_file.cpp)
   target_include_directories(crash_path_check PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(crash_path_check PRIVATE numvue_pure)
   target_link_options(crash_path_check PRIVATE ${NUMVUE_TEST_LINK})

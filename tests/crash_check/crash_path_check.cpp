@@ -15,15 +15,16 @@
 #include <cstdio>
 #include <string>
 #include <vector>
-#include "support/crash_record.h"
 #include "tests/process/crash_faults.h"
+#include "tests/process/crash_record_lines.h"
 #include "tests/process/platform_faults.h"
 #include "tests/process/whole_file.h"
 
 namespace {
 constexpr char CAPTION[] = "Critical error";
 constexpr DWORD WAIT_MS = 30000;
-constexpr int BOX_TEXT_ID = 0xFFFF;  // a message box's text static, in Windows and Wine alike
+constexpr int BOX_TEXT_ID = 0xFFFF;
+constexpr int RECORD_BUFFER_SIZE = 1280;  // far more than a record's 304 characters  // a message box's text static, in Windows and Wine alike
 
 struct WindowSearch {
   DWORD processId;
@@ -63,34 +64,6 @@ bool send(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR* re
   return SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, 10000, result) != 0;
 }
 
-// The record that the fault must give. With no parameters, the access word comes from whatever the
-// first parameter slot holds, so that word alone is left open (the record is cut before it).
-std::string expectedRecordText(const ExpectedRecord& expected, long addressDistance, bool* accessWordOpen) {
-  CrashFacts facts{};
-  facts.address = *expected.address + static_cast<uint32_t>(addressDistance);
-  facts.code = expected.code;
-  facts.flags = expected.continuable ? 0 : 1;
-  facts.parameterCount = expected.parameterCount.value_or(0);
-  facts.firstParameter = expected.readWrite == "write" ? 1 : expected.readWrite == "other" ? 8 : 0;
-  const RegisterValues& r = *expected.registers;
-  facts.eax = r.eax, facts.ebx = r.ebx, facts.ecx = r.ecx, facts.edx = r.edx;
-  facts.esp = expected.esp.value_or(0), facts.ebp = r.ebp, facts.esi = r.esi, facts.edi = r.edi;
-  char record[CRASH_RECORD_SIZE];
-  formatCrashRecord(facts, record);
-  *accessWordOpen = expected.readWrite.empty();
-  return record;
-}
-
-bool sameRecord(const std::string& shown, const std::string& expected, bool accessWordOpen) {
-  if (!accessWordOpen) return shown == expected;
-  const std::string word = "ReadWrite = ";
-  const size_t open = expected.find(word) + word.size();
-  const size_t lineEnd = expected.find("\r\n", open);
-  const size_t shownEnd = shown.find("\r\n", open);
-  return shown.compare(0, open, expected, 0, open) == 0 && shownEnd != std::string::npos &&
-         shown.compare(shownEnd, std::string::npos, expected, lineEnd, std::string::npos) == 0;
-}
-
 // One run of numvue.exe in a folder of its own, made to fault. Returns "" or what went wrong.
 std::string check(const std::string& exe, const FaultCase& tableCase, unsigned run) {
   long addressDistance = 0;
@@ -119,14 +92,14 @@ std::string check(const std::string& exe, const FaultCase& tableCase, unsigned r
   HWND box = failure.empty() ? waitForWindow(numvue.hProcess, CAPTION) : nullptr;
   if (failure.empty() && !box) failure = "no \"Critical error\" box";
   if (box) {
-    char text[CRASH_RECORD_SIZE] = "";
+    char text[RECORD_BUFFER_SIZE] = "";
     DWORD_PTR length = 0, icon = 0;
     if (!send(GetDlgItem(box, BOX_TEXT_ID), WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), &length))
       failure = "the box's text static does not answer";
-    bool open = false;
-    const std::string expected = expectedRecordText(injected.expectedRecord(), addressDistance, &open);
-    if (failure.empty() && !sameRecord(text, expected, open))
-      failure = "the box shows\n" + std::string(text) + "instead of\n" + expected;
+    ExpectedRecord expected = injected.expectedRecord();
+    if (expected.address) *expected.address += static_cast<uint32_t>(addressDistance);
+    const std::string mismatches = recordMismatches(text, expected);
+    if (failure.empty() && !mismatches.empty()) failure = "the box shows\n" + std::string(text) + mismatches;
     for (HWND child = GetWindow(box, GW_CHILD); child && failure.empty(); child = GetWindow(child, GW_HWNDNEXT))
       if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON && (!send(child, STM_GETICON, 0, 0, &icon) || !icon))
         failure = "the box's icon static shows no icon";

@@ -1,4 +1,5 @@
 #include "support/crash_record.h"
+#include "tests/exception_names.h"
 
 #include <gtest/gtest.h>
 
@@ -70,26 +71,12 @@ TEST(CrashRecord, ExactTextForTypicalExceptions) {
 }
 
 TEST(CrashRecord, NamesOfEveryKnownCode) {
-  const struct {
-    uint32_t code;
-    const char* name;
-  } names[] = {
-      {0xC0000005u, "ACCESS VIOLATION"},       {0xC000008Cu, "ARRAY BOUNDS EXCEEDED"},
-      {0x80000003u, "BREAKPOINT"},             {0x80000002u, "DATATYPE MISALIGNMENT"},
-      {0xC000008Du, "FLOAT DENORMAL OPERAND"}, {0xC000008Eu, "FLOAT DIVIDE BY ZERO"},
-      {0xC000008Fu, "FLOAT INEXACT RESULT"},   {0xC0000090u, "FLOAT INVALID OPERATION"},
-      {0xC0000091u, "FLOAT OVERFLOW"},         {0xC0000092u, "FLOAT STACK CHECK"},
-      {0xC0000093u, "FLOAT UNDERFLOW"},        {0x80000001u, "GUARD PAGE VIOLATION"},
-      {0xC000001Du, "ILLEGAL INSTRUCTION"},    {0xC0000006u, "IN PAGE ERROR"},
-      {0xC0000094u, "INTEGER DIVIDE BY ZERO"}, {0xC0000095u, "INTEGER OVERFLOW"},
-      {0xC0000026u, "INVALID DISPOSITION"},    {0xC0000008u, "INVALID HANDLE"},
-      {0xC0000025u, "NONCONTINUABLE EXCEPTION"}, {0xC0000096u, "PRIVILEGED_INSTRUCTION"},
-      {0x80000004u, "SINGLE STEP"},            {0xC00000FDu, "STACK OVERFLOW"},
-      {0x80000029u, "UNWIND CONSOLIDATE"},     {0u, "UNKNOWN"},
-      {0xE0000001u, "UNKNOWN"},                {0x40010006u, "UNKNOWN"},
-      {0xC0000004u, "UNKNOWN"},
-  };
-  for (const auto& n : names) EXPECT_STREQ(exceptionName(n.code), n.name) << std::hex << n.code;
+  for (const ExceptionName& known : EXCEPTION_NAMES)
+    EXPECT_STREQ(exceptionName(known.code), known.name) << std::hex << known.code;
+  // Codes outside the table: 0, which ends the program's table, an application's own code, the
+  // debug text notification (never reported, but named all the same) and a neighbour of a known code.
+  for (uint32_t other : {0u, 0xE0000001u, 0x40010006u, 0xC0000004u})
+    EXPECT_STREQ(exceptionName(other), UNKNOWN_EXCEPTION) << std::hex << other;
 }
 
 TEST(CrashRecord, SeparatorIsSixtyDashesAndAnEmptyLine) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "res/resource_ids.h"
+#include "tests/about_text.h"
 #include "tests/process/fault_code.h"
 #include "tests/process/message_box_window.h"
 #include "tests/process/numvue_process.h"
@@ -10,13 +11,6 @@
 #include "tests/process/synthetic_input.h"
 
 namespace {
-constexpr char ABOUT_CAPTION[] = "About";
-const std::string ABOUT_TEXT =
-    "Numvue\r\n"
-    "Version 1.2.0.9 (10.09.2024)\r\n"
-    "\r\n"
-    "Made by the Numvue developers.         \r\n"
-    "Guide: README.txt in the download\r\n";
 constexpr LONG DRAG_X = 40, DRAG_Y = 30;
 
 // The handle of the program's icon resource as numvue.exe itself loads it. Icons loaded from a

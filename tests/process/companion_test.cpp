@@ -114,7 +114,8 @@ TEST_F(CompanionTest, TakesTheHostsBigIcon) {
   DWORD_PTR icon = 0;
   if (!SendMessageTimeoutA(dialog, WM_GETICON, ICON_BIG, 0, SMTO_NORMAL, 5000, &icon))
     GTEST_SKIP() << "this platform passes no WM_GETICON between processes (Wine 8 refuses it), so the host is "
-                    "never asked and the icon cannot be read";
+                    "never asked and the icon cannot be read; the dialog tests check the icon with a host in "
+                    "their own process (companion_icon_test)";
   EXPECT_EQ(requests, 1) << "asked once, at start";
   EXPECT_EQ(reinterpret_cast<HICON>(icon), host_.bigIcon());
 }

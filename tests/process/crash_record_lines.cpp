@@ -1,5 +1,4 @@
 #include "tests/process/crash_record_lines.h"
-#include <gtest/gtest.h>
 #include <cstdio>
 #include <regex>
 #include <vector>
@@ -47,14 +46,15 @@ std::vector<std::string> linePatterns(const ExpectedRecord& e) {
 }
 }  // namespace
 
-void expectRecord(const std::string& record, const ExpectedRecord& expected) {
-  SCOPED_TRACE("record:\n" + record);
+std::string recordMismatches(const std::string& record, const ExpectedRecord& expected) {
   // Ten lines, each ended by "\r\n": the split leaves an empty piece after the last line end.
   const std::vector<std::string> lines = splitLines(record);
-  ASSERT_EQ(lines.size(), 11u);
-  EXPECT_EQ(lines.back(), "");
+  if (lines.size() != 11 || !lines.back().empty()) return "not ten lines each ended by \\r\\n\n";
   const std::vector<std::string> patterns = linePatterns(expected);
+  std::string mismatches;
   for (size_t i = 0; i < patterns.size(); ++i)
-    EXPECT_TRUE(std::regex_match(lines[i], std::regex(patterns[i])))
-        << "line " << i + 1 << " is \"" << lines[i] << "\", expected the form \"" << patterns[i] << "\"";
+    if (!std::regex_match(lines[i], std::regex(patterns[i])))
+      mismatches +=
+          "line " + std::to_string(i + 1) + " is \"" + lines[i] + "\", expected the form \"" + patterns[i] + "\"\n";
+  return mismatches;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Checks a crash record line by line against what is known about the exception behind it.
+// Checks a crash record line by line against what is known about the exception behind it, with
+// the record's lines written out here rather than made by the program's own formatter.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,4 +19,6 @@ struct ExpectedRecord {
   std::optional<uint32_t> esp;
 };
 
-void expectRecord(const std::string& record, const ExpectedRecord& expected);
+// What in the record differs from the expectation, a line of text for each line that does; empty
+// when the record says what it must. Plain text, no test framework: crash_path_check uses it too.
+std::string recordMismatches(const std::string& record, const ExpectedRecord& expected);

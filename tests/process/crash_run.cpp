@@ -1,7 +1,9 @@
 #include "tests/process/crash_run.h"
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 #include "tests/process/crash_record_lines.h"
+#include "tests/process/message_box_calls.h"
 #include "tests/process/message_box_window.h"
 #include "tests/process/numvue_process.h"
 #include "tests/process/platform_faults.h"
@@ -9,6 +11,10 @@
 const std::string LOG_SEPARATOR = std::string(60, '-') + "\r\n\r\n";
 
 std::string logPath(const std::string& folder) { return inFolder(folder, LOG_NAME); }
+
+void expectRecord(const std::string& record, const ExpectedRecord& expected) {
+  EXPECT_EQ(recordMismatches(record, expected), "") << "record:\n" << record;
+}
 
 namespace {
 // Wine's message boxes ignore MB_TOPMOST (only MB_SYSTEMMODAL puts them on top).
@@ -25,6 +31,16 @@ void expectCrashBoxLook(HWND box) {
   ASSERT_EQ(buttons.size(), 1u);
   EXPECT_EQ(buttons[0].id, IDOK);
   EXPECT_EQ(buttons[0].text, "OK");
+}
+
+// What the program asked the system for, whatever the platform made of it: the record, no owner,
+// "Critical error", the error icon, and on top of every window (which Wine does not do).
+void expectCrashBoxCall(const CapturedMessageBox& call, const std::string& record) {
+  EXPECT_EQ(call.owner, 0u) << "the box must be owned by no window";
+  EXPECT_STREQ(call.caption, CRASH_CAPTION);
+  EXPECT_EQ(call.type, static_cast<uint32_t>(MB_ICONERROR | MB_TOPMOST))
+      << "the box's style is 0x" << std::hex << call.type << ", MB_ICONERROR | MB_TOPMOST (0x40010) expected";
+  EXPECT_EQ(call.text, record);
 }
 
 // Clicks the box's OK button; the crash reporter then ends the process.
@@ -58,6 +74,9 @@ CrashSeen crash(const std::string& folder, const FaultCase& tableCase, const Fau
   EXPECT_TRUE(numvue.start(folder));
   HWND dialog = numvue.waitForDialog();
   EXPECT_NE(dialog, nullptr);
+  if (!dialog) return seen;
+  const MessageBoxCalls boxCalls(numvue.id(), dialog);
+  EXPECT_TRUE(boxCalls.recording()) << "numvue.exe's calls of MessageBoxA cannot be recorded";
   InjectedFault injected(numvue.process(), fault, GetWindowThreadProcessId(dialog, nullptr));
   EXPECT_TRUE(injected.started()) << injected.failure();
   if (!injected.started()) return seen;
@@ -81,17 +100,22 @@ CrashSeen crash(const std::string& folder, const FaultCase& tableCase, const Fau
     seen.logWhileShown = readFile(logPath(folder));
     expectCrashBoxLook(box);
     expectRecord(seen.boxText, expectedHere());
+    EXPECT_EQ(boxCalls.count(), 1);
+    if (boxCalls.count() > 0) expectCrashBoxCall(boxCalls.first(), seen.boxText);
     if (secondFault) expectNoSecondReport(numvue.process(), box, *secondFault, folder, seen.logWhileShown);
     dismiss(box);
   }
   seen.exitCode = numvue.waitForExit(REPORT_END_WAIT_MS);
+  EXPECT_LE(boxCalls.count(), 1) << "more than one box was asked for";
   if (!box && fault.boxMayBeMissing) {
     // The process is gone: its stack pointer can no longer be read, the rest of the record is known.
     SCOPED_TRACE("the last record in the log, without a box");
     const std::string log = readFile(logPath(folder));
     const size_t separator = log.rfind(LOG_SEPARATOR);
-    expectRecord(separator == std::string::npos ? log : log.substr(separator + LOG_SEPARATOR.size()),
-                 expectedHere());
+    const std::string record = separator == std::string::npos ? log : log.substr(separator + LOG_SEPARATOR.size());
+    expectRecord(record, expectedHere());
+    // The program asked for the box, which the platform could not make.
+    if (boxCalls.count() > 0) expectCrashBoxCall(boxCalls.first(), record);
   }
   return seen;
 }

@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <string>
 #include "tests/process/crash_faults.h"
+#include "tests/process/crash_record_lines.h"
 
 constexpr char CRASH_CAPTION[] = "Critical error";
 // A report whose box has not appeared within this time, or has handled no message for as long,
@@ -14,6 +15,9 @@ constexpr char LOG_NAME[] = "numvue.exe_errors.log";
 extern const std::string LOG_SEPARATOR;  // 60 dashes and an empty line
 
 std::string logPath(const std::string& folder);  // beside numvue.exe in that folder
+
+// A test failure naming each line of the record that differs from the expectation.
+void expectRecord(const std::string& record, const ExpectedRecord& expected);
 
 struct CrashSeen {
   bool boxShown = false;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "tests/helpers/smaller_work_area.h"
 #include "tests/process/desktop_geometry.h"
 #include "tests/process/numvue_process.h"
 #include "tests/process/settings_text.h"
@@ -61,12 +62,21 @@ struct ClampCase {
   POINT (*expected)(const RECT& work, SIZE window);
 };
 
-class ClampTest : public PlacementTest, public testing::WithParamInterface<ClampCase> {};
+void PrintTo(const ClampCase& clamp, std::ostream* out) { *out << clamp.name; }
+
+// A taskbar takes the bottom of the monitor, so that a window kept inside the whole monitor instead
+// of its work area shows.
+class ClampTest : public PlacementTest, public testing::WithParamInterface<ClampCase> {
+ protected:
+  static constexpr int TASKBAR_HEIGHT = 100;
+  SmallerWorkArea taskbar_{TASKBAR_HEIGHT};
+};
 
 TEST_P(ClampTest, PutsTheWindowInsideTheWorkArea) {
   const SIZE size = standaloneSize();
   ASSERT_GT(size.cx, 0);
   const RECT work = workArea(screenCentre());
+  ASSERT_LT(heightOf(work), heightOf(monitorArea(screenCentre()))) << "the test desktop's work area could not be made smaller";
   const POINT expected = GetParam().expected(work, size);
   HWND dialog = startAt(GetParam().stored(work, size));
   ASSERT_NE(dialog, nullptr);

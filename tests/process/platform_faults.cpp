@@ -2,7 +2,8 @@
 #include <cstdio>
 #include <map>
 #include <string>
-#include "support/crash_record.h"
+#include "tests/exception_names.h"
+#include "tests/helpers/beside_this_program.h"
 
 namespace {
 const char* probeCase(const FaultCase& fault) {
@@ -24,13 +25,6 @@ const char* probeCase(const FaultCase& fault) {
   return nullptr;
 }
 
-std::string probePath() {
-  char path[MAX_PATH];
-  DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string folder(path, length < sizeof path ? length : 0);
-  return folder.substr(0, folder.find_last_of("\\/") + 1) + "fault_probe.exe";
-}
-
 // The first line that the probe prints.
 std::string probeOutput(const char* which) {
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
@@ -44,7 +38,7 @@ std::string probeOutput(const char* which) {
   startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
   PROCESS_INFORMATION created{};
   std::string commandLine = "\"";
-  commandLine.append(probePath()).append("\" ").append(which);
+  commandLine.append(besideThisProgram("fault_probe.exe")).append("\" ").append(which);
   const BOOL started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
                                       nullptr, &startup, &created);
   CloseHandle(writeEnd);
@@ -84,7 +78,7 @@ FaultCase asDeliveredHere(const FaultCase& fault, long* addressDistance) {
   if (delivered->code == fault.code && sameCount && delivered->addressDistance == 0) return fault;
   FaultCase here = fault;
   here.code = delivered->code;
-  here.name = exceptionName(delivered->code);
+  here.name = expectedExceptionName(delivered->code);
   here.parameterCount = delivered->parameterCount;
   here.readWrite = delivered->parameterCount == 0 ? "" : delivered->firstParameter == 0 ? "read"
                    : delivered->firstParameter == 1                                   ? "write"

@@ -1,37 +1,15 @@
 #include "tests/process/topmost_hooks.h"
 #include <gtest/gtest.h>
-#include <string>
 #include "tests/helpers/topmost_at_creation.h"
 
-namespace {
-// The helper DLL is built beside the test program.
-std::string besideThisProgram(const char* name) {
-  char path[MAX_PATH] = "";
-  GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string folder(path);
-  return folder.substr(0, folder.find_last_of("\\/") + 1) + name;
-}
-
-// An export of the DLL as a hook procedure (through void (*)(), the type that casts to any other).
-HOOKPROC hookNamed(HMODULE dll, const char* name) {
-  return reinterpret_cast<HOOKPROC>(reinterpret_cast<void (*)()>(GetProcAddress(dll, name)));
-}
-}  // namespace
-
-TopmostAtCreation::TopmostAtCreation(DWORD threadId) {
-  dll_ = LoadLibraryA(besideThisProgram(TOPMOST_AT_CREATION_DLL).c_str());
-  if (!dll_) return;
-  auto creation = hookNamed(dll_, CREATION_HOOK_NAME);
-  auto initialisation = hookNamed(dll_, INITIALISATION_HOOK_NAME);
-  if (!creation || !initialisation) return;
-  creation_ = SetWindowsHookExA(WH_CBT, creation, dll_, threadId);
-  initialisation_ = SetWindowsHookExA(WH_CALLWNDPROC, initialisation, dll_, threadId);
-}
+TopmostAtCreation::TopmostAtCreation(DWORD threadId)
+    : dll_(TOPMOST_AT_CREATION_DLL),
+      creation_(dll_.hook(WH_CBT, CREATION_HOOK_NAME, threadId)),
+      initialisation_(dll_.hook(WH_CALLWNDPROC, INITIALISATION_HOOK_NAME, threadId)) {}
 
 TopmostAtCreation::~TopmostAtCreation() {
   if (creation_) UnhookWindowsHookEx(creation_);
   if (initialisation_) UnhookWindowsHookEx(initialisation_);
-  if (dll_) FreeLibrary(dll_);
 }
 
 bool wasTopmostWhenInitialised(HWND dialog) {

@@ -6,6 +6,7 @@
 // topmost at creation as on Windows. The hooks stay until the object ends.
 #include <windows.h>
 #include <string>
+#include "tests/process/hook_dll.h"
 #include "tests/process/numvue_process.h"
 
 class TopmostAtCreation {
@@ -17,7 +18,7 @@ class TopmostAtCreation {
   bool installed() const { return creation_ != nullptr && initialisation_ != nullptr; }
 
  private:
-  HMODULE dll_ = nullptr;
+  HookDll dll_;
   HHOOK creation_ = nullptr, initialisation_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include "tests/win32/dialog_fixture.h"
 #include "tests/win32/field_controls.h"
+#include "tests/win32/value_views.h"
 
 namespace {
 using Texts = std::array<std::string, 6>;  // indexed by FieldKind
@@ -18,12 +19,15 @@ class ActiveFieldTest : public DialogTest {
     return all;
   }
 
-  // HEX made active and the value typed into it: afterwards every field shows its formatter's text,
-  // the reference for what a switch re-renders.
-  Texts renderWithHexActive(uint32_t value) const {
+  // HEX made active and the value typed into it.
+  void setValueWithHexActive(uint32_t value) const {
     click(IDC_HEX_RADIO);
     setValue(value);
-    return texts();
+  }
+
+  // The value's text in the field, written from the field's rules (value_views.h).
+  std::string viewOf(const FieldControls& field, uint32_t value) const {
+    return views::fieldText(dialog(), field.edit, value);
   }
 
   void expectFocusAtEndOf(int editId) const {
@@ -48,15 +52,16 @@ void PrintTo(const SwitchValue& at, std::ostream* out) {
 
 class FieldSwitchTest : public ActiveFieldTest, public testing::WithParamInterface<SwitchValue> {};
 
-// What the edit of the newly active field shows after the switch.
-std::string expectedTextAfterSwitch(FieldKind to, uint32_t value, const Texts& rendered, const Texts& before) {
+// What the edit of the newly active field shows after the switch: the value's text, but HEX, DEC
+// and FLT stand empty at 0, ready for typing, and RDX keeps whatever it showed.
+std::string expectedTextAfterSwitch(FieldKind to, uint32_t value, const std::string& view, const Texts& before) {
   switch (to) {
     case FieldKind::Hex:
     case FieldKind::Dec:
-    case FieldKind::Flt: return value == 0 ? "" : rendered[indexOf(to)];  // emptied, ready for typing
+    case FieldKind::Flt: return value == 0 ? "" : view;
     case FieldKind::Txt:
-    case FieldKind::Bin: return rendered[indexOf(to)];
-    case FieldKind::Rdx: return before[indexOf(to)];  // kept as it is
+    case FieldKind::Bin: return view;
+    case FieldKind::Rdx: return before[indexOf(to)];
   }
   return "?";
 }
@@ -74,7 +79,7 @@ TEST_P(FieldSwitchTest, EverySwitchSetsWritabilityTextsAndFocusButNotTheValue) {
     for (const FieldControls& to : FIELD_CONTROLS) {
       if (from.kind == to.kind) continue;
       SCOPED_TRACE(std::string(from.name) + " -> " + to.name);
-      const Texts rendered = renderWithHexActive(at.value);
+      setValueWithHexActive(at.value);
       if (from.kind != FieldKind::Hex) click(from.radio);
       const Texts before = texts();
 
@@ -84,7 +89,7 @@ TEST_P(FieldSwitchTest, EverySwitchSetsWritabilityTextsAndFocusButNotTheValue) {
       EXPECT_EQ(bits(), at.value) << "a switch never changes the value";
       for (const FieldControls& field : FIELD_CONTROLS) {
         const std::string expected = field.kind == to.kind
-                                         ? expectedTextAfterSwitch(to.kind, at.value, rendered, before)
+                                         ? expectedTextAfterSwitch(to.kind, at.value, viewOf(to, at.value), before)
                                          : before[indexOf(field.kind)];
         EXPECT_EQ(text(field.edit), expected) << field.name << " text";
         EXPECT_EQ(!readOnly(field.edit), expectedWritable(to.kind, field.kind, at)) << field.name << " writable";
@@ -118,7 +123,7 @@ TEST_F(ActiveFieldTest, FltShowsSpecialWordsReadOnlyAndNumbersWritable) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
-    renderWithHexActive(c.value);
+    setValueWithHexActive(c.value);
     click(IDC_FLT_RADIO);
     if (c.word) {
       EXPECT_EQ(text(IDC_FLT_EDIT), c.word);
@@ -146,7 +151,8 @@ TEST_F(ActiveFieldTest, ReclickNormalisesTheTypedText) {
   for (const auto& c : cases) {
     const FieldControls& field = controlsOf(c.kind);
     SCOPED_TRACE(field.name);
-    const std::string normalised = renderWithHexActive(c.value)[indexOf(c.kind)];
+    setValueWithHexActive(c.value);
+    const std::string normalised = viewOf(field, c.value);
     ASSERT_NE(normalised, c.typed) << "the typed text must differ from the rendered one";
     if (c.kind != FieldKind::Hex) click(field.radio);
     setText(field.edit, "");
@@ -178,7 +184,7 @@ TEST_F(ActiveFieldTest, ReclickOfTxtOrRdxChangesNothing) {
   for (const auto& c : cases) {
     const FieldControls& field = controlsOf(c.kind);
     SCOPED_TRACE(field.name);
-    renderWithHexActive(c.value);
+    setValueWithHexActive(c.value);
     click(field.radio);
     setText(field.edit, c.text);
     ASSERT_EQ(bits(), c.value);
@@ -197,7 +203,7 @@ TEST_F(ActiveFieldTest, ReclickOfTxtOrRdxChangesNothing) {
 // TXT active: a value with a zero byte inside its text locks the TXT edit, and a value that is text
 // again unlocks it, without a new click on the radio.
 TEST_F(ActiveFieldTest, TxtLocksAndUnlocksAsBswapMovesTheZeroBytes) {
-  renderWithHexActive(0x00004142);
+  setValueWithHexActive(0x00004142);
   click(IDC_TXT_RADIO);
   ASSERT_EQ(text(IDC_TXT_EDIT), "AB");
   ASSERT_FALSE(readOnly(IDC_TXT_EDIT));

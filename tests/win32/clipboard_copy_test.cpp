@@ -1,7 +1,10 @@
 // The copy buttons: each puts its field's text on the clipboard exactly as the edit shows it, as
 // CF_TEXT, from writable and read-only edits alike; and a copied TXT field pastes back as the same
 // value for every byte.
+#include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 #include "tests/win32/dialog_fixture.h"
 #include "tests/win32/field_controls.h"
 
@@ -17,12 +20,13 @@ UINT firstClipboardFormat() {
   return format;
 }
 
-// Wine's text shaping (gdi32, GPOS_apply_MarkToLigature) reads out of bounds and crashes the process
-// when an edit measures U+02DC, the small tilde that byte 0x98 stands for in code page 1252. The byte
-// is left out there; Windows runs it like every other.
+// 64-bit Wine's text shaping (gdi32, GPOS_apply_MarkToLigature) reads out of bounds and crashes the
+// process when an edit measures U+02DC, the small tilde that byte 0x98 stands for in code page 1252.
+// The byte is left out there only; 32-bit Wine shows it unharmed, and Windows runs it like every other.
 bool crashesWineTextShaping(unsigned byte) {
-  static const bool underWine = GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
-  return underWine && byte == 0x98;
+  static const bool under64BitWine =
+      sizeof(void*) == 8 && GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+  return under64BitWine && byte == 0x98;
 }
 
 class ClipboardCopyTest : public DialogTest {
@@ -76,6 +80,84 @@ TEST_F(ClipboardCopyTest, TypedTextIsCopiedAsTyped) {
   setText(IDC_HEX_EDIT, "");
   type(IDC_HEX_EDIT, "00ff");
   EXPECT_EQ(copy(controlsOf(FieldKind::Hex)), "00FF");
+}
+
+// Another program's clipboard: a format of its own and Unicode text, no CF_TEXT.
+constexpr char FOREIGN_FORMAT_NAME[] = "NumvueTest.ForeignFormat";
+constexpr wchar_t FOREIGN_UNICODE[] = L"foreign unicode text";
+
+HGLOBAL blockWith(const void* bytes, size_t size) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+  if (block) {
+    std::memcpy(GlobalLock(block), bytes, size);
+    GlobalUnlock(block);
+  }
+  return block;
+}
+
+void putForeignClipboard(UINT foreignFormat) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  const char bytes[] = "a format the copy knows nothing of";
+  EXPECT_NE(SetClipboardData(foreignFormat, blockWith(bytes, sizeof bytes)), nullptr);
+  EXPECT_NE(SetClipboardData(CF_UNICODETEXT, blockWith(FOREIGN_UNICODE, sizeof FOREIGN_UNICODE)), nullptr);
+  CloseClipboard();
+  ASSERT_TRUE(IsClipboardFormatAvailable(foreignFormat));
+}
+
+// The Unicode text on the clipboard, whoever put it there or made it from the other text formats;
+// nothing if there is none.
+std::optional<std::wstring> clipboardUnicodeText() {
+  std::optional<std::wstring> text;
+  if (!OpenClipboard(nullptr)) return text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    text = static_cast<const wchar_t*>(GlobalLock(data));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
+std::vector<UINT> clipboardFormats() {
+  std::vector<UINT> formats;
+  if (!OpenClipboard(nullptr)) return formats;
+  for (UINT format = EnumClipboardFormats(0); format != 0; format = EnumClipboardFormats(format)) formats.push_back(format);
+  CloseClipboard();
+  return formats;
+}
+
+// The copy's text, and what the system offers of it in the other text formats.
+bool isTextFormat(UINT format) {
+  return format == CF_TEXT || format == CF_UNICODETEXT || format == CF_OEMTEXT || format == CF_LOCALE;
+}
+
+std::wstring inAnsiCodePage(const std::string& text) {
+  std::wstring wide(text.size() + 1, L'\0');
+  const int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
+  wide.resize(length > 0 ? static_cast<size_t>(length - 1) : 0);
+  return wide;
+}
+
+// A copy replaces everything the clipboard held: a program that pastes Unicode text, or a format of
+// its own, must get the copied text or nothing, never what another program left there.
+TEST_F(ClipboardCopyTest, ACopyLeavesNothingOfWhatTheClipboardHeldBefore) {
+  const UINT foreignFormat = RegisterClipboardFormatA(FOREIGN_FORMAT_NAME);
+  ASSERT_NE(foreignFormat, 0u);
+  setValue(0x41424344);
+  for (const FieldControls& field : FIELD_CONTROLS) {
+    SCOPED_TRACE(field.name);
+    putForeignClipboard(foreignFormat);
+
+    click(field.copyButton);
+
+    EXPECT_FALSE(IsClipboardFormatAvailable(foreignFormat)) << "the other program's format is still there";
+    for (UINT format : clipboardFormats()) EXPECT_TRUE(isTextFormat(format)) << "format " << format;
+    EXPECT_EQ(clipboardText(), text(field.edit));
+    const std::optional<std::wstring> unicode = clipboardUnicodeText();
+    if (unicode) {
+      EXPECT_EQ(*unicode, inAnsiCodePage(text(field.edit))) << "Unicode text other than the copied text";
+    }
+  }
 }
 
 // TXT shows a value below 256 as that one byte. Copying it and pasting it back into the emptied TXT

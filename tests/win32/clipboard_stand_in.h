@@ -10,6 +10,7 @@
 // OpenClipboard, GlobalSize, GlobalLock, CloseClipboard) is the platform's own, so the clipboard
 // must hold some text for the paste to go ahead. Nothing in the program knows of it.
 #include <windows.h>
+#include "tests/helpers/redirected_import.h"
 
 class WindowsClipboardBlock {
  public:
@@ -18,12 +19,11 @@ class WindowsClipboardBlock {
   WindowsClipboardBlock(const WindowsClipboardBlock&) = delete;
   WindowsClipboardBlock& operator=(const WindowsClipboardBlock&) = delete;
 
-  bool installed() const { return slot_ != nullptr; }
+  bool installed() const { return import_.installed(); }
   // How often the stand-in handed out the block since the last reset.
   static int handedOut();
   static void resetCount();
 
  private:
-  void** slot_ = nullptr;
-  void* original_ = nullptr;
+  RedirectedImport import_;
 };

@@ -1,16 +1,10 @@
 #include "tests/win32/clipboard_states.h"
 #include <cstring>
+#include "tests/helpers/beside_this_program.h"
 #include "tests/helpers/clipboard_holder.h"
 
 namespace {
 constexpr DWORD HOLDER_START_MS = 20000;  // a process start under Wine on a busy machine
-
-std::string besideThisProgram(const char* name) {
-  char path[MAX_PATH] = "";
-  GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string folder(path);
-  return folder.substr(0, folder.find_last_of("\\/") + 1) + name;
-}
 }  // namespace
 
 void emptyClipboard() {

@@ -85,25 +85,34 @@ inline std::string itemText(HWND dialog, int id) {
   return buffer;
 }
 
+// What the field whose edit this is must show for the value, in the modes that the dialog's own
+// options set (Signed Integer, Split Binary, the radix edit).
+inline std::string fieldText(HWND dialog, int edit, uint32_t value) {
+  switch (edit) {
+    case IDC_HEX_EDIT: return hex(value);
+    case IDC_DEC_EDIT: return dec(value, IsDlgButtonChecked(dialog, IDC_SIGNED) == BST_CHECKED);
+    case IDC_TXT_EDIT: return txt(value);
+    case IDC_BIN_EDIT: return bin(value, IsDlgButtonChecked(dialog, IDC_SPLIT_BINARY) == BST_CHECKED);
+    case IDC_FLT_EDIT: return flt(value);
+    case IDC_RDX_EDIT: return rdx(value, GetDlgItemInt(dialog, IDC_RADIX_EDIT, nullptr, FALSE));
+    default: return "(no field edit)";
+  }
+}
+
 // Fields a check may leave out: the active one keeps what the user typed.
 enum Skip : unsigned { NONE = 0, HEX = 1, DEC = 2, TXT = 4, BIN = 8, FLT = 16, RDX = 32 };
 
 // The bit grid holds the value and every field not skipped shows that value's text, in the modes
 // that the dialog's own options set (Signed Integer, Split Binary, the radix edit).
 inline testing::AssertionResult showsEverywhere(HWND dialog, uint32_t value, unsigned skip = NONE) {
-  const bool isSigned = IsDlgButtonChecked(dialog, IDC_SIGNED) == BST_CHECKED;
-  const bool split = IsDlgButtonChecked(dialog, IDC_SPLIT_BINARY) == BST_CHECKED;
-  const unsigned radix = GetDlgItemInt(dialog, IDC_RADIX_EDIT, nullptr, FALSE);
-  struct Expectation {
+  struct Field {
     unsigned flag;
     const char* name;
     int edit;
-    std::string text;
   };
-  const Expectation expectations[] = {
-      {HEX, "HEX", IDC_HEX_EDIT, hex(value)}, {DEC, "DEC", IDC_DEC_EDIT, dec(value, isSigned)},
-      {TXT, "TXT", IDC_TXT_EDIT, txt(value)}, {BIN, "BIN", IDC_BIN_EDIT, bin(value, split)},
-      {FLT, "FLT", IDC_FLT_EDIT, flt(value)}, {RDX, "RDX", IDC_RDX_EDIT, rdx(value, radix)},
+  const Field fields[] = {
+      {HEX, "HEX", IDC_HEX_EDIT}, {DEC, "DEC", IDC_DEC_EDIT}, {TXT, "TXT", IDC_TXT_EDIT},
+      {BIN, "BIN", IDC_BIN_EDIT}, {FLT, "FLT", IDC_FLT_EDIT}, {RDX, "RDX", IDC_RDX_EDIT},
   };
   std::string problems;
   char line[160];
@@ -111,10 +120,10 @@ inline testing::AssertionResult showsEverywhere(HWND dialog, uint32_t value, uns
     std::snprintf(line, sizeof line, "\n  bit grid holds 0x%08X", static_cast<unsigned>(bitGrid(dialog)));
     problems += line;
   }
-  for (const Expectation& e : expectations) {
-    if (skip & e.flag) continue;
-    std::string shown = itemText(dialog, e.edit);
-    if (shown != e.text) problems += "\n  " + std::string(e.name) + " shows \"" + shown + "\", expected \"" + e.text + "\"";
+  for (const Field& f : fields) {
+    if (skip & f.flag) continue;
+    const std::string shown = itemText(dialog, f.edit), expected = fieldText(dialog, f.edit, value);
+    if (shown != expected) problems += "\n  " + std::string(f.name) + " shows \"" + shown + "\", expected \"" + expected + "\"";
   }
   char head[64];
   std::snprintf(head, sizeof head, "value 0x%08X", static_cast<unsigned>(value));

@@ -1,0 +1,45 @@
+// message_box_capture.dll: see message_box_capture.h.
+#include "tests/helpers/message_box_capture.h"
+#include "tests/helpers/redirected_import.h"
+
+namespace {
+CapturedMessageBox* capture;  // the section's view in the program
+decltype(&MessageBoxA) realMessageBox;
+
+int WINAPI recordingMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+  if (InterlockedIncrement(&capture->calls) == 1) {
+    capture->owner = reinterpret_cast<uintptr_t>(owner);
+    capture->type = type;
+    lstrcpynA(capture->caption, caption ? caption : "", sizeof capture->caption);
+    lstrcpynA(capture->text, text ? text : "", sizeof capture->text);
+  }
+  return realMessageBox(owner, text, caption, type);
+}
+
+// In the program, once: open the test's section, keep this DLL loaded for good (the test removes
+// its hook as soon as the redirection stands, and the recorder must outlive it) and redirect.
+void redirectOnce() {
+  char name[48];
+  messageBoxCaptureSection(GetCurrentProcessId(), name);
+  HANDLE section = OpenFileMappingA(FILE_MAP_WRITE, FALSE, name);
+  if (!section) return;
+  capture = static_cast<CapturedMessageBox*>(MapViewOfFile(section, FILE_MAP_WRITE, 0, 0, sizeof *capture));
+  CloseHandle(section);  // the view keeps it
+  HMODULE self = nullptr;
+  if (!capture || !GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                                      reinterpret_cast<LPCSTR>(&recordingMessageBox), &self))
+    return;
+  static RedirectedImport redirect("user32.dll", "MessageBoxA", reinterpret_cast<void*>(recordingMessageBox));
+  realMessageBox = reinterpret_cast<decltype(&MessageBoxA)>(redirect.original());
+  capture->redirected = redirect.installed() ? 1 : 0;
+}
+}  // namespace
+
+extern "C" __declspec(dllexport) LRESULT CALLBACK messageBoxCaptureHook(int code, WPARAM wParam, LPARAM lParam) {
+  static bool done = false;
+  if (!done) {
+    done = true;
+    redirectOnce();
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
