@@ -4,6 +4,7 @@
 #include <string>
 #include "tests/win32/dialog_fixture.h"
 #include "tests/win32/field_controls.h"
+#include "tests/win32/wine_text_shaping.h"
 
 namespace {
 constexpr char STALE[] = "stale clipboard text";
@@ -15,14 +16,6 @@ UINT firstClipboardFormat() {
   UINT format = EnumClipboardFormats(0);
   CloseClipboard();
   return format;
-}
-
-// Wine's text shaping (gdi32, GPOS_apply_MarkToLigature) reads out of bounds and crashes the process
-// when an edit measures U+02DC, the small tilde that byte 0x98 stands for in code page 1252. The byte
-// is left out there; Windows runs it like every other.
-bool crashesWineTextShaping(unsigned byte) {
-  static const bool underWine = GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
-  return underWine && byte == 0x98;
 }
 
 class ClipboardCopyTest : public DialogTest {
@@ -82,7 +75,7 @@ TEST_F(ClipboardCopyTest, TypedTextIsCopiedAsTyped) {
 // field must give the same byte: the text goes out and comes back in the same code page.
 TEST_F(ClipboardCopyTest, EverySingleByteTxtTextPastesBackAsTheSameValue) {
   for (unsigned byte = 0x01; byte <= 0xFF; ++byte) {
-    if (crashesWineTextShaping(byte)) continue;
+    if (crashesWineTextShaping(std::string(1, static_cast<char>(byte)))) continue;
     SCOPED_TRACE(testing::Message() << "byte 0x" << std::hex << byte);
     click(IDC_HEX_RADIO);
     setValue(byte);
