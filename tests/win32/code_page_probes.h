@@ -2,8 +2,8 @@
 // What the tests of the TXT field and the copy under an ANSI code page need to know, worked out
 // here independently of the program: the value's bytes, whether bytes are a text of the ANSI code
 // page (the whole text converted to UTF-16 and back), the characters an edit really shows (its
-// text as UTF-16), the clipboard's Unicode text, and a double-byte character typed the way Windows
-// delivers it to the program's ANSI edit procedures.
+// text as UTF-16), and a double-byte character typed the way Windows delivers it to the program's
+// ANSI edit procedures.
 //
 // Run in a prefix of its own per code page, with the Unix locale that gives Wine that ANSI code
 // page (LC_CTYPE) and a user locale that gives it a keyboard layout (LC_MESSAGES), of the same code
@@ -59,18 +59,6 @@ inline bool isText(const std::string& bytes) {
 inline std::wstring shownCharacters(HWND edit) {
   wchar_t text[64] = L"";
   GetWindowTextW(edit, text, 64);
-  return text;
-}
-
-// The clipboard's CF_UNICODETEXT, as a program that pastes Unicode reads it.
-inline std::wstring clipboardUnicode() {
-  std::wstring text;
-  if (!OpenClipboard(nullptr)) return text;
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    text = static_cast<const wchar_t*>(GlobalLock(data));
-    GlobalUnlock(data);
-  }
-  CloseClipboard();
   return text;
 }
 

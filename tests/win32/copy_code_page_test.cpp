@@ -40,7 +40,7 @@ TEST_F(AnsiCodePageCopy, TxtCopyHoldsTheShownCharactersAsUnicode) {
     EXPECT_EQ(clipboardText(), shown);
     const std::wstring characters = code_page::shownCharacters(item(IDC_TXT_EDIT));
     EXPECT_EQ(characters, code_page::toUnicode(shown)) << "the edit shows the text converted with the ANSI code page";
-    EXPECT_EQ(code_page::clipboardUnicode(), characters)
+    EXPECT_EQ(clipboardUnicodeText(), characters)
         << "CF_UNICODETEXT holds other characters than the field shows: " << code_page::hexBytes(shown);
   }
 }
@@ -64,7 +64,7 @@ TEST_F(AnsiCodePageCopy, TxtCopyOfKnownCharacters) {
     SCOPED_TRACE(testing::Message() << "value " << std::hex << c.value);
     activate(FieldKind::Hex, c.value);
     click(IDC_TXT_BUTTON);
-    EXPECT_EQ(code_page::clipboardUnicode(), c.characters);
+    EXPECT_EQ(clipboardUnicodeText(), c.characters);
     EXPECT_EQ(code_page::shownCharacters(item(IDC_TXT_EDIT)), c.characters);
     ++tried;
   }

@@ -33,6 +33,8 @@ class DialogTest : public testing::Test {
   HWND dialog_ = nullptr;
 };
 
-// Puts text on the clipboard as CF_TEXT, and reads it back.
+// Puts text on the clipboard as CF_TEXT, and reads it back; and the clipboard's CF_UNICODETEXT, as
+// a program that pastes Unicode reads it.
 void putClipboardText(const std::string& text);
 std::string clipboardText();
+std::wstring clipboardUnicodeText();

@@ -4,17 +4,10 @@
 // Run by the CTest entry dialog_tests_cp1251_ru_layout (LANG=ru_RU.UTF-8, a Russian layout).
 #include <string>
 #include "tests/win32/code_page_probes.h"
-#include "tests/win32/edit_input_fixture.h"
+#include "tests/win32/code_page_fixture.h"
 
 namespace {
-class CodePage1251Txt : public EditInputTest {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(GetACP(), 1251u) << "runs under the ANSI code page 1251: LANG=ru_RU.UTF-8 (CTest: dialog_tests_cp1251_ru_layout)";
-    EditInputTest::SetUp();
-  }
-  std::string txt() const { return text(IDC_TXT_EDIT); }
-};
+using CodePage1251Txt = UnderCodePage<1251>;
 
 TEST_F(CodePage1251Txt, CyrillicValuesAreShownAsThemselvesAndCanBeEdited) {
   const struct {

@@ -5,18 +5,13 @@
 // Run by the CTest entry dialog_tests_cp932_ja_layout (LANG=ja_JP.UTF-8, a Japanese layout).
 #include <string>
 #include "tests/win32/code_page_probes.h"
-#include "tests/win32/edit_input_fixture.h"
+#include "tests/win32/code_page_fixture.h"
 
 namespace {
 constexpr char KANA_A[] = "\x82\xA0", KANA_I[] = "\x82\xA2", KANA_U[] = "\x82\xA4";  // あ い う
 
-class CodePage932Txt : public EditInputTest {
+class CodePage932Txt : public UnderCodePage<932> {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(GetACP(), 932u) << "runs under the ANSI code page 932: LANG=ja_JP.UTF-8 (CTest: dialog_tests_cp932_ja_layout)";
-    EditInputTest::SetUp();
-  }
-  std::string txt() const { return text(IDC_TXT_EDIT); }
   void typeCharacter(const std::string& bytes) const { code_page::typeAnsiCharacter(item(IDC_TXT_EDIT), bytes); }
 };
 
