@@ -1,8 +1,4 @@
-# Native-only targets: numvue-cli, the exhaustive float check, benchmarks and fuzz targets.
-
-add_executable(numvue-cli tools/numvue_cli.cpp)
-target_link_libraries(numvue-cli PRIVATE numvue_pure)
-numvue_warnings(numvue-cli)
+# Native-only targets: the exhaustive float check, benchmarks and fuzz targets.
 
 # textToFloat(floatToText(bits)) == bits over every zero and normal pattern (or a sample of them).
 add_executable(float_roundtrip_check tools/float_roundtrip_check.cpp)
@@ -22,9 +18,12 @@ target_link_libraries(float_text_reference_check PRIVATE numvue_pure float_text_
 numvue_warnings(float_text_reference_check)
 add_test(NAME float_text_reference_sample COMMAND float_text_reference_check --sample 64)
 
-# numvue-cli's contract (output lines, exit status 2 with one line on stderr).
-add_test(NAME numvue_cli_contract
-         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/numvue_cli_test.sh $<TARGET_FILE:numvue-cli>)
+# Where GoogleTest's sources are missing, the tree still configures and builds numvue-cli
+# (checked once, by the g++ tree, not again by the fuzz tree).
+if(NOT NUMVUE_FUZZ)
+  add_test(NAME builds_without_googletest
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/builds_without_googletest.sh ${CMAKE_CURRENT_SOURCE_DIR})
+endif()
 
 find_package(benchmark QUIET)
 if(benchmark_FOUND)

@@ -4,7 +4,7 @@ enable_language(RC)
 # A tree whose programs this machine cannot run (the 32-bit build where the kernel has no IA-32
 # emulation) builds everything but registers only the checks that need no Wine.
 option(NUMVUE_WINE_TESTS "Register the tests that run the Windows programs under Wine" ON)
-if(NOT NUMVUE_WINE_TESTS)
+if(NOT NUMVUE_WINE_TESTS AND NUMVUE_HAVE_GTEST)
   set_tests_properties(codec_tests PROPERTIES DISABLED TRUE)
 endif()
 
@@ -12,10 +12,11 @@ endif()
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
   add_test(NAME exe_footprint
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/exe_footprint.sh $<TARGET_FILE:numvue> ${CMAKE_OBJDUMP})
-  # The same sources built again in another folder give the same bytes (it builds numvue alone).
+  # The same sources built again in another folder give the same bytes (it builds the two
+  # programs of the download alone).
   add_test(NAME reproducible_exe
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/reproducible_exe.sh $<TARGET_FILE:numvue>
-                   ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_TOOLCHAIN_FILE})
+                   ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_TOOLCHAIN_FILE} $<TARGET_FILE:numvue-cli>)
 endif()
 
 # Everything the program is made of apart from its entry point, so that the in-process
@@ -59,7 +60,9 @@ numvue_warnings(numvue)
 
 # Test programs link statically too, so that Wine needs no MinGW DLLs beside them.
 set(NUMVUE_TEST_LINK -static)
-target_link_options(codec_tests PRIVATE ${NUMVUE_TEST_LINK})
+if(NUMVUE_HAVE_GTEST)
+  target_link_options(codec_tests PRIVATE ${NUMVUE_TEST_LINK})
+endif()
 
 # Helpers of the tests, built beside them. A DLL of hooks that makes a DS_SYSMODAL dialog topmost
 # at creation, as Windows does and Wine does not, injected by the process tests into numvue.exe's
@@ -75,6 +78,7 @@ target_include_directories(clipboard_holder PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_options(clipboard_holder PRIVATE ${NUMVUE_TEST_LINK})
 numvue_warnings(clipboard_holder)
 
+if(NUMVUE_HAVE_GTEST)
 # In-process tests of the dialog: they create the real dialog from the real template and drive
 # it with messages.
 file(GLOB NUMVUE_DIALOG_TESTS CONFIGURE_DEPENDS tests/win32/*.cpp)
@@ -148,6 +152,7 @@ if(NUMVUE_PROCESS_TESTS)
     add_test(NAME process_tests COMMAND process_tests $<TARGET_FILE:numvue>)
   endif()
 endif()
+endif()  # NUMVUE_HAVE_GTEST
 
 # The crash path of the shipped 32-bit program, checked by a plain program outside the test
 # framework (scripts/emulator-faults runs it under the 32-bit Wine session).

@@ -1,15 +1,17 @@
 #include "support/about_box.h"
 #include <windows.h>
+#include "res/numvue_version.h"
 #include "value/dialog_state.h"
 
 namespace {
-// Five lines; the credit line keeps its nine trailing blanks.
+// Five lines; the credit line keeps its nine trailing blanks. Numvue has no web site, so the last
+// line, where a web address would stand, names the guide that comes with the program.
 constexpr char ABOUT_TEXT[] =
     "Numvue\r\n"
-    "Version 1.2.0.9 (10.09.2024)\r\n"
+    "Version " NUMVUE_VERSION " (" NUMVUE_RELEASE_DATE ")\r\n"
     "\r\n"
     "Made by the Numvue developers.         \r\n"
-    "https://numvue.example.org\r\n";
+    "Guide: README.txt in the download\r\n";
 constexpr char ABOUT_CAPTION[] = "About";
 constexpr WPARAM SC_DRAG_MOVE = SC_MOVE | HTCAPTION;
 

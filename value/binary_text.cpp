@@ -16,11 +16,15 @@ unsigned binaryText(uint32_t value, bool split, char* out) {
   return length;
 }
 
-uint32_t parseBin(const char* text) {
-  uint32_t value = 0;
-  for (;; ++text) {
-    if (*text == ' ') continue;
-    if (*text != '0' && *text != '1') return value;
-    value = value * 2 + static_cast<uint32_t>(*text - '0');
+TextReading binReading(const char* text) {
+  TextReading reading;
+  for (;; ++reading.length) {
+    const char c = text[reading.length];
+    if (c == ' ') continue;
+    if (c != '0' && c != '1') return reading;
+    reading.value = reading.value * 2 + static_cast<uint32_t>(c - '0');
+    reading.hasDigit = true;
   }
 }
+
+uint32_t parseBin(const char* text) { return binReading(text).value; }

@@ -45,9 +45,12 @@ ByteText byteText(uint32_t value, CharacterLength codePage) {
 
 ByteText byteText(uint32_t value) { return byteText(value, eachByteACharacter); }
 
-uint32_t decodeTxt(const char* text) {
-  uint32_t value = 0;
-  for (unsigned i = 0; i < BYTES_PER_VALUE && text[i] != '\0'; ++i)
-    value = value * 256 + static_cast<unsigned char>(text[i]);
-  return value;
+TextReading txtReading(const char* text) {
+  TextReading reading;
+  for (; reading.length < BYTES_PER_VALUE && text[reading.length] != '\0'; ++reading.length)
+    reading.value = reading.value * 256 + static_cast<unsigned char>(text[reading.length]);
+  reading.hasDigit = reading.length != 0;
+  return reading;
 }
+
+uint32_t decodeTxt(const char* text) { return txtReading(text).value; }

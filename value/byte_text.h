@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include "value/code_page_text.h"
+#include "value/text_reading.h"
 
 // The TXT field: the four bytes of the value as characters of the code page, most significant
 // first, from the first non-zero byte on. A byte that cannot be shown as itself is shown by a
@@ -29,3 +30,6 @@ ByteText byteText(uint32_t value);
 // The TXT text read as a big-endian number, at most 4 bytes, stopping at a zero byte.
 //   "AB" -> 0x4142, "ABCD" -> 0x41424344, "A B" -> 0x412042, "" -> 0.
 uint32_t decodeTxt(const char* text);
+// The same reading with how far it got: every character is a digit here, so the length is that of
+// the text up to 4 ("ABCDE" -> 0x41424344, length 4; "" -> 0, no digit).
+TextReading txtReading(const char* text);

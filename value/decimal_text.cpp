@@ -31,22 +31,30 @@ unsigned decimalText(uint32_t value, bool isSigned, char* out) {
   return length;
 }
 
-uint32_t readDecimalText(const char* text, bool isSigned) {
-  while (isBlank(*text)) ++text;
+TextReading decimalReading(const char* text, bool isSigned) {
+  TextReading reading;
+  size_t i = 0;
+  while (isBlank(text[i])) ++i;
   bool negative = false;
-  if (isSigned && *text == '-') {
+  if (isSigned && text[i] == '-') {
     negative = true;
-    ++text;
+    ++i;
   }
-  if (!isDigit(*text)) return 0;
   const uint64_t limit = !isSigned ? UNSIGNED_LIMIT : negative ? SIGNED_NEGATIVE_LIMIT : SIGNED_POSITIVE_LIMIT;
-  // The magnitude is built in 64 bits and checked after every digit, so that a long run of
-  // digits cannot wrap back into range.
+  // The magnitude is built in 64 bits and stops growing once it is beyond the limit, so that a
+  // long run of digits cannot wrap back into range.
   uint64_t magnitude = 0;
-  for (; isDigit(*text); ++text) {
-    magnitude = magnitude * 10 + static_cast<uint64_t>(*text - '0');
-    if (magnitude > limit) return 0;
+  for (; isDigit(text[i]); ++i) {
+    reading.hasDigit = true;
+    if (magnitude <= limit) magnitude = magnitude * 10 + static_cast<uint64_t>(text[i] - '0');
   }
-  const uint32_t word = static_cast<uint32_t>(magnitude);
-  return negative ? 0u - word : word;
+  reading.length = i;
+  reading.inRange = magnitude <= limit;
+  if (reading.hasDigit && reading.inRange) {
+    const uint32_t word = static_cast<uint32_t>(magnitude);
+    reading.value = negative ? 0u - word : word;
+  }
+  return reading;
 }
+
+uint32_t readDecimalText(const char* text, bool isSigned) { return decimalReading(text, isSigned).value; }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "value/text_reading.h"
+
 // The DEC field's text. Unsigned: the plain number. Signed: the 32 bits read as two's complement,
 // negatives with a leading '-'. No leading zeros, no separators.
 //   (0xFFFFFFFF, unsigned) -> "4294967295", (0xFFFFFFFF, signed) -> "-1",
@@ -18,3 +20,8 @@ unsigned decimalText(uint32_t value, bool isSigned, char* out);
 //   ("-2147483648", signed) -> 0x80000000, ("-1", unsigned) -> 0, ("4294967296", unsigned) -> 0,
 //   ("12ab", unsigned) -> 12, ("", either) -> 0, ("-", signed) -> 0.
 uint32_t readDecimalText(const char* text, bool isSigned);
+// The same reading with how far it got. A number out of range is read to its last digit and
+// marked so (value 0):
+//   ("12ab", unsigned) -> 12, length 2; ("  7", unsigned) -> 7, length 3;
+//   ("-1", unsigned) -> length 0; ("4294967296", unsigned) -> length 10, not in range.
+TextReading decimalReading(const char* text, bool isSigned);

@@ -345,12 +345,14 @@ struct TextLayout {
 
 inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The acceptance pass: which texts are numbers at all.
-bool acceptFloatText(const char* text, TextLayout* layout) {
+// The acceptance pass: which texts are numbers at all. Returns the position where it ended: the
+// end of the text when the text is accepted, else the character that makes it no number (a
+// marker without exponent digits after it counts as that marker), which is never the end.
+size_t acceptFloatText(const char* text, TextLayout* layout) {
   size_t i = 0;
   if (text[0] == '+' || text[0] == '-') {
     layout->negative = text[0] == '-';
-    if (text[1] == '\0') return false;  // a lone sign
+    if (text[1] == '\0') return 0;  // a lone sign
     i = 1;
   }
   layout->integerBegin = i;
@@ -360,24 +362,24 @@ bool acceptFloatText(const char* text, TextLayout* layout) {
     const char c = text[i];
     if (isDigit(c)) continue;
     if (c == '.') {
-      if (hasPoint || hasMarker) return false;
+      if (hasPoint || hasMarker) return i;
       hasPoint = true;
       point = i;
     } else if (c == 'e' || c == 'E') {
-      if (hasMarker) return false;
+      if (hasMarker) return i;
       hasMarker = true;
       marker = i;
-      if (text[i + 1] == '\0') return false;
+      if (text[i + 1] == '\0') return marker;
       if (text[i + 1] == '+' || text[i + 1] == '-') {
         layout->exponentNegative = text[i + 1] == '-';
         ++i;
-        if (text[i + 1] == '\0') return false;
+        if (text[i + 1] == '\0') return marker;
       }
       layout->exponentBegin = i + 1;
     } else if (c == '\0') {
       break;
     } else {
-      return false;
+      return i;
     }
   }
   const size_t end = i;
@@ -387,7 +389,7 @@ bool acceptFloatText(const char* text, TextLayout* layout) {
   layout->fractionEnd = mantissaEnd;
   if (!hasMarker) layout->exponentBegin = end;
   layout->exponentEnd = end;
-  return true;
+  return end;
 }
 
 constexpr uint32_t MAX_EXPONENT_COUNT = 0xFFFFFFFFu;
@@ -550,9 +552,19 @@ uint32_t convertFloatText(const char* text, const TextLayout& t) {
 
 }  // namespace
 
-bool textToFloat(const char* text, uint32_t* bits) {
+TextReading floatReading(const char* text) {
   TextLayout layout;
-  if (!acceptFloatText(text, &layout)) return false;
-  *bits = convertFloatText(text, layout);
+  TextReading reading;
+  reading.length = acceptFloatText(text, &layout);
+  if (text[reading.length] != '\0') return reading;
+  reading.hasDigit = layout.integerEnd > layout.integerBegin || layout.fractionEnd > layout.fractionBegin;
+  reading.value = convertFloatText(text, layout);
+  return reading;
+}
+
+bool textToFloat(const char* text, uint32_t* bits) {
+  const TextReading reading = floatReading(text);
+  if (text[reading.length] != '\0') return false;
+  *bits = reading.value;
   return true;
 }

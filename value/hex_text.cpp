@@ -23,8 +23,12 @@ int hexDigitValue(char c) {
   return -1;
 }
 
-uint32_t parseHex(const char* text) {
-  uint32_t value = 0;
-  for (int digit; (digit = hexDigitValue(*text)) >= 0; ++text) value = value * 16 + static_cast<uint32_t>(digit);
-  return value;
+TextReading hexReading(const char* text) {
+  TextReading reading;
+  for (int digit; (digit = hexDigitValue(text[reading.length])) >= 0; ++reading.length)
+    reading.value = reading.value * 16 + static_cast<uint32_t>(digit);
+  reading.hasDigit = reading.length != 0;
+  return reading;
 }
+
+uint32_t parseHex(const char* text) { return hexReading(text).value; }

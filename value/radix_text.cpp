@@ -19,15 +19,20 @@ unsigned radixDigits(uint32_t value, unsigned radix, char* out) {
   return count;
 }
 
-uint32_t parseRdx(const char* text, unsigned radix) {
-  const bool negative = *text == '-';
-  if (negative) ++text;
-  uint32_t value = 0;
-  for (; *text != '\0'; ++text) {
+TextReading rdxReading(const char* text, unsigned radix) {
+  TextReading reading;
+  const bool negative = text[0] == '-';
+  if (negative) reading.length = 1;
+  uint32_t magnitude = 0;
+  for (; text[reading.length] != '\0'; ++reading.length) {
     // Unsigned difference: every character below '0' gives a large digit and ends the parse.
-    const unsigned digit = static_cast<unsigned char>(*text - '0');
+    const unsigned digit = static_cast<unsigned char>(text[reading.length] - '0');
     if (digit >= radix) break;
-    value = value * radix + digit;
+    magnitude = magnitude * radix + digit;
+    reading.hasDigit = true;
   }
-  return negative ? 0u - value : value;
+  reading.value = negative ? 0u - magnitude : magnitude;
+  return reading;
 }
+
+uint32_t parseRdx(const char* text, unsigned radix) { return rdxReading(text, radix).value; }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "value/text_reading.h"
+
 // The RDX field: the unsigned value in the given radix (3 to 9), no sign, no leading zeros.
 // Any radix from 2 to 10 works; the field only ever asks for 3 to 9. Any other radix has no
 // digits to write the value with and gives the empty text.
@@ -17,3 +19,6 @@ unsigned radixDigits(uint32_t value, unsigned radix, char* out);
 //   radix 3: "-" -> 0, "-1" -> 0xFFFFFFFF, "-12" -> 0xFFFFFFFB, "12x3" -> 5, "3" -> 0, "1-1" -> 1,
 //   "102002022201221111211" -> 0.
 uint32_t parseRdx(const char* text, unsigned radix);
+// The same reading with how far it got; the sign is read, but it is no digit:
+//   radix 3: "12x3" -> 5, length 2; "-" -> 0, length 1, no digit.
+TextReading rdxReading(const char* text, unsigned radix);

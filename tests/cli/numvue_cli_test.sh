@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Contract of numvue-cli: the six output lines byte for byte (one line of ASCII per field, TXT
-# escaped unless --raw), and exit status 2 with exactly one line on stderr (and nothing on stdout)
-# for every command line it refuses, texts longer than the field reads included.
-# Usage: numvue_cli_test.sh PATH_TO_NUMVUE_CLI
+# Contract of numvue-cli: what it reads (strictly by default, as the dialog's field with
+# --lenient), what it writes (one line of ASCII per field, TXT escaped unless --raw), many values
+# from standard input, and its exit status: 0, 2 with one line on stderr (and nothing on stdout)
+# for a refused command line or text, 1 with one line on stderr when the output cannot be written.
+# Usage: numvue_cli_test.sh COMMAND...   (the program, or a runner and the program, such as
+#        scripts/wine-run build/win64/numvue-cli.exe: the Windows build gives the same bytes)
 set -u
-cli=${1:?usage: $0 path/to/numvue-cli}
+cli=("$@")
+[ ${#cli[@]} -gt 0 ] || { echo "usage: $0 path/to/numvue-cli [or RUNNER path/to/numvue-cli.exe]"; exit 2; }
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 passed=0
@@ -15,20 +19,32 @@ fail() {
   failed=$((failed + 1))
 }
 
+# A first start may make a runner (Wine) set itself up and talk about it; the tests start after.
+"${cli[@]}" --version >/dev/null 2>&1 </dev/null
+
+# run ARGS...: runs the program with standard input from $work/in (empty unless a test filled
+# it), keeping stdout, stderr and the exit status.
+run() {
+  [ -f "$work/in" ] || : >"$work/in"
+  "${cli[@]}" "$@" <"$work/in" >"$work/out" 2>"$work/err"
+  status=$?
+}
+stdin_is() { printf -- "$1" >"$work/in"; }
+stdin_empty() { : >"$work/in"; }
+
 # expect_output NAME EXPECTED ARGS...: exit status 0, stdout exactly EXPECTED, stderr empty.
 expect_output() {
   local name=$1 expected=$2
   shift 2
   printf '%s' "$expected" >"$work/expected"
-  "$cli" "$@" >"$work/out" 2>"$work/err"
-  local status=$?
-  if [ $status -ne 0 ]; then fail "$name: exit status $status"; return; fi
+  run "$@"
+  if [ $status -ne 0 ]; then fail "$name: exit status $status"; cat "$work/err"; return; fi
   if ! cmp -s "$work/expected" "$work/out"; then
     fail "$name: output differs"
     diff <(od -c "$work/expected") <(od -c "$work/out") | head -20
     return
   fi
-  if [ -s "$work/err" ]; then fail "$name: unexpected stderr"; return; fi
+  if [ -s "$work/err" ]; then fail "$name: unexpected stderr"; cat "$work/err"; return; fi
   passed=$((passed + 1))
 }
 
@@ -37,8 +53,7 @@ expect_output() {
 expect_txt() {
   local name=$1 expected=$2
   shift 2
-  "$cli" "$@" >"$work/out" 2>"$work/err"
-  local status=$?
+  run "$@"
   if [ $status -ne 0 ]; then fail "$name: exit status $status"; return; fi
   if [ "$(wc -l <"$work/out")" -ne 6 ] || LC_ALL=C grep -q '[^[:print:]	]' "$work/out"; then
     fail "$name: not six lines of ASCII"; od -c "$work/out" | head -20; return
@@ -49,36 +64,54 @@ expect_txt() {
   passed=$((passed + 1))
 }
 
+# one_line_on_stderr: stderr holds exactly one line, ended by a line feed.
+one_line_on_stderr() {
+  [ "$(wc -l <"$work/err")" -eq 1 ] && [ "$(tail -c 1 "$work/err" | od -An -tx1 | tr -d ' ')" = 0a ]
+}
+
 # expect_refusal NAME ARGS...: exit status 2, one line on stderr, nothing on stdout.
 expect_refusal() {
   local name=$1
   shift
-  "$cli" "$@" >"$work/out" 2>"$work/err"
-  local status=$?
-  local lines
-  lines=$(wc -l <"$work/err")
+  run "$@"
   if [ $status -ne 2 ]; then fail "$name: exit status $status, not 2"; return; fi
-  if [ "$lines" -ne 1 ] || [ "$(tail -c 1 "$work/err" | od -An -c | tr -d ' ')" != '\n' ]; then
-    fail "$name: stderr holds $lines lines"; cat "$work/err"; return
-  fi
+  if ! one_line_on_stderr; then fail "$name: stderr is not one line"; cat "$work/err"; return; fi
   if [ -s "$work/out" ]; then fail "$name: unexpected stdout"; return; fi
   passed=$((passed + 1))
 }
 
+# expect_reason NAME REASON ARGS...: refused, and the stderr line is "numvue-cli: REASON".
+expect_reason() {
+  local name=$1 reason=$2
+  shift 2
+  local before=$failed
+  expect_refusal "$name" "$@"
+  [ $failed -eq $before ] || return
+  if [ "$(cat "$work/err")" != "numvue-cli: $reason" ]; then
+    passed=$((passed - 1))
+    fail "$name: stderr is [$(cat "$work/err")], not [numvue-cli: $reason]"
+  fi
+}
+
+# The HEX line of a TEXT read with ARGS, the rest of the output unchecked.
+expect_hex() {  # NAME HEX ARGS...
+  local name=$1 hex=$2
+  shift 2
+  run "$@"
+  if [ $status -ne 0 ]; then fail "$name: exit status $status"; cat "$work/err"; return; fi
+  if [ "$(sed -n 1p "$work/out")" != "HEX	$hex" ]; then fail "$name: [$(sed -n 1p "$work/out")], not HEX $hex"; return; fi
+  passed=$((passed + 1))
+}
+
+stdin_empty
 expect_output "default hex 41424344" $'HEX\t41424344\nDEC\t1094861636\nTXT\tABCD\nRDX\t2211022011201210222\nFLT\t12.141422271728516\nBIN\t01000001 01000010 01000011 01000100\n' \
   41424344
 
 expect_output "signed -1 from dec" $'HEX\tFFFFFFFF\nDEC\t-1\nTXT\t\\xFF\\xFF\\xFF\\xFF\nRDX\t102002022201221111210\nFLT\tNaN\nBIN\t11111111 11111111 11111111 11111111\n' \
   --from dec --signed -1
 
-expect_output "unsigned dec refuses a minus and reads 0" $'HEX\t0\nDEC\t0\nTXT\t\nRDX\t0\nFLT\t0\nBIN\t00000000 00000000 00000000 00000000\n' \
-  --from dec -1
-
 expect_output "flt 0.1" $'HEX\t3DCCCCCD\nDEC\t1036831949\nTXT\t=\\xCC\\xCC\\xCD\nRDX\t2200020222112001022\nFLT\t0.1000000014901161\nBIN\t00111101 11001100 11001100 11001101\n' \
   --from flt 0.1
-
-expect_output "txt with bytes above 0x7F" $'HEX\tFF804142\nDEC\t4286595394\nTXT\t\\xFF\\x80AB\nRDX\t102001201222121102101\nFLT\tNaN\nBIN\t11111111 10000000 01000001 01000010\n' \
-  --from txt $'\xff\x80AB'
 
 expect_output "radix 9, unsplit" $'HEX\tFF\nDEC\t255\nTXT\t\\xFF\nRDX\t313\nFLT\tDenormalized Number\nBIN\t00000000000000000000000011111111\n' \
   --radix 9 --no-split ff
@@ -92,7 +125,15 @@ expect_output "rdx -1 in radix 3" $'HEX\tFFFFFFFF\nDEC\t4294967295\nTXT\t\\xFF\\
 expect_output "bin with spaces, text after --" $'HEX\tF0\nDEC\t240\nTXT\t\\xF0\nRDX\t22220\nFLT\tDenormalized Number\nBIN\t00000000 00000000 00000000 11110000\n' \
   --from bin -- "1111 0000"
 
+# Bytes above 0x7F come through standard input, byte for byte on every system (a command line
+# passes through the code page on Windows).
+stdin_is '\xff\x80AB\n'
+expect_output "txt with bytes above 0x7F" $'HEX\tFF804142\nDEC\t4286595394\nTXT\t\\xFF\\x80AB\nRDX\t102001201222121102101\nFLT\tNaN\nBIN\t11111111 10000000 01000001 01000010\n' \
+  --from txt
+stdin_empty
+
 # TXT escaping: 0x20 to 0x7E as they are except the backslash; every other byte \xHH, upper case.
+# Zero bytes after the first non-zero byte show as the dialog shows them, as spaces.
 expect_txt "line feed"                    '<#\xD7\x0A'        3C23D70A
 expect_txt "carriage return"              '\x0D'              0D
 expect_txt "backslash doubled"            'A\\B'              415C42
@@ -101,14 +142,53 @@ expect_txt "all of them"                  '\x0D\\\x7F\xFF'    0D5C7FFF
 expect_txt "printable edges kept"         '! ~'               21207E
 expect_txt "trailing spaces kept"         'A   '              41000000
 expect_txt "space inside and at the end"  'A B '              41204200
+expect_txt "zero bytes inside as spaces"  'A B '              41004200
 expect_txt "zero is an empty text"        ''                  0
 expect_txt "txt input escaped back"       '\x01\\\x0A~'       --from txt $'\x01\\\n~'
 
-# --raw writes TXT's bytes as they are, even a line feed.
+# --raw writes TXT's bytes as they are, even a line feed, which then starts a line of its own.
 expect_output "--raw keeps the bytes" $'HEX\t3C23D70A\nDEC\t1008981770\nTXT\t<#\xd7\n\nRDX\t2121022120120210012\nFLT\t0.009999999776482584\nBIN\t00111100 00100011 11010111 00001010\n' \
   --raw 3C23D70A
 expect_output "--raw with a backslash" $'HEX\t415C42\nDEC\t4283458\nTXT\tA\\B\nRDX\t22001121210121\nFLT\tDenormalized Number\nBIN\t00000000 01000001 01011100 01000010\n' \
   415C42 --raw
+
+# Strict reading: the field's reader must read every character and find a digit; the one stderr
+# line names the first character not read and its position, counted from 1.
+expect_reason "hex 0x10"               "HEX does not read 'x', character 2 of \"0x10\""            0x10
+expect_reason "hex 0X1f"               "HEX does not read 'X', character 2 of \"0X1f\""            0X1f
+expect_reason "hex ghij"               "HEX does not read 'g', character 1 of \"ghij\""            ghij
+expect_reason "hex with a blank"       "HEX does not read ' ', character 1 of \" ff\""             " ff"
+expect_reason "hex empty"              "HEX finds no digit in \"\""                                ""
+expect_reason "hex 12345678AB"         "HEX reads at most 8 characters, not 'A', character 9 of \"12345678AB\"" 12345678AB
+expect_reason "dec +5"                 "DEC does not read '+', character 1 of \"+5\""              --from dec +5
+expect_reason "dec -1 unsigned"        "DEC does not read '-', character 1 of \"-1\"; negative numbers need --signed" --from dec -1
+expect_reason "dec 4294967296"         "DEC holds 0 to 4294967295 without --signed, not \"4294967296\"" --from dec 4294967296
+expect_reason "dec signed 2147483648"  "DEC holds -2147483648 to 2147483647 with --signed, not \"2147483648\"" --from dec --signed 2147483648
+expect_reason "dec 12abc"              "DEC does not read 'a', character 3 of \"12abc\""           --from dec 12abc
+expect_reason "bin 0b101"              "BIN does not read 'b', character 2 of \"0b101\""           --from bin 0b101
+expect_reason "bin blanks only"        "BIN finds no digit in \"   \""                            --from bin "   "
+expect_reason "rdx lone minus"         "RDX finds no digit in \"-\""                               --from rdx -- -
+expect_reason "rdx digit of the radix" "RDX does not read '3', character 1 of \"3\""              --from rdx 3
+expect_reason "txt empty"              "TXT finds no character in \"\""                            --from txt ""
+expect_reason "flt 1e"                 "FLT does not read 'e', character 2 of \"1e\""              --from flt 1e
+expect_reason "flt lone point"         "FLT finds no digit in \".\""                               --from flt .
+expect_reason "flt e5"                 "FLT finds no digit in \"e5\""                              --from flt e5
+expect_reason "flt with a blank"       "FLT does not read ' ', character 1 of \" 1\""              --from flt " 1"
+expect_reason "escaped in the message" "HEX does not read '\\x0A', character 2 of \"A\\x0A\\\\\"" $'A\n\\'
+
+# --lenient reads as the dialog's field does: the characters the field reads, up to the first
+# one that does not belong; a DEC number out of range is 0. A float text the FLT field rejects
+# stays refused.
+expect_hex "lenient hex 0x10"          0         --lenient 0x10
+expect_hex "lenient hex 12345678AB"    12345678  --lenient 12345678AB
+expect_hex "lenient hex empty"         0         --lenient ""
+expect_hex "lenient dec 12abc"         C         --lenient --from dec 12abc
+expect_hex "lenient dec 4294967296"    0         --lenient --from dec 4294967296
+expect_hex "lenient dec -1 unsigned"   0         --lenient --from dec -1
+expect_hex "lenient bin 0b101"         0         --lenient --from bin 0b101
+expect_hex "lenient txt ABCDE"         41424344  --lenient --from txt ABCDE
+expect_hex "lenient flt lone point"    0         --lenient --from flt .
+expect_reason "lenient flt 1e"         "FLT does not read 'e', character 2 of \"1e\"" --lenient --from flt 1e
 
 # A text as long as the field's change handler reads is read; one character more is refused, with
 # the limit named on stderr.
@@ -121,7 +201,8 @@ expect_limit() {  # NAME LIMIT LONGEST_ACCEPTED TOO_LONG ARGS...
   if [ ${#longest} -ne "$limit" ] || [ ${#too_long} -ne $((limit + 1)) ]; then
     fail "$name: the test's own texts have the wrong lengths"; return
   fi
-  if "$cli" "$@" -- "$longest" >/dev/null 2>&1; then passed=$((passed + 1)); else fail "$name: $limit characters refused"; fi
+  run "$@" -- "$longest"
+  if [ $status -eq 0 ]; then passed=$((passed + 1)); else fail "$name: $limit characters refused"; fi
   expect_refusal "$name: $((limit + 1)) characters" "$@" -- "$too_long"
   if grep -q "at most $limit characters" "$work/err"; then passed=$((passed + 1)); else fail "$name: stderr does not name $limit"; cat "$work/err"; fi
 }
@@ -133,25 +214,101 @@ expect_limit "bin"          44 "$(ones 44)"                     "$(ones 45)"    
 expect_limit "rdx"          23 "$(ones 23)"                     "$(ones 24)"                      --from rdx
 expect_limit "flt"          44 "$(long_float 44)"               "$(long_float 45)"                --from flt
 
-# The dialog's HEX field never reads a ninth digit: 12345678AB is refused, not read as 345678AB.
-expect_refusal "hex 12345678AB" 12345678AB
+# Options: field names in any case, the "=" forms, one field alone, fields in the order asked.
+expect_output "--from in upper case"   $'FF\n'                     --from DEC --fields hex 255
+expect_output "--from=field"           $'FF\n'                     --from=Bin --fields=HEX 11111111
+expect_output "--radix=N"              $'RDX\t313\nHEX\tFF\n'      --radix=9 --fields rdx,hex ff
+expect_output "one field, just text"   $'12.141422271728516\n'     --fields flt 41424344
+expect_output "-- then a minus text"   $'4294967295\n'             --from rdx --fields dec -- -1
+expect_refusal "unknown option"        --bogus 1
+expect_refusal "radix 2"               --radix 2 1
+expect_refusal "radix 10"              --radix=10 1
+expect_refusal "radix without number"  1 --radix
+expect_refusal "unknown field"         --from oct 1
+expect_refusal "--from without field"  --from
+expect_refusal "unknown field in list" --fields hex,oct 1
+expect_refusal "field named twice"     --fields hex,HEX 1
+expect_refusal "empty name in list"    --fields hex, 1
+expect_refusal "two texts"             1 2
 
-expect_refusal "unknown option" --bogus 1
-expect_refusal "radix 2" --radix 2 1
-expect_refusal "radix 10" --radix 10 1
-expect_refusal "radix without number" 1 --radix
-expect_refusal "unknown field" --from oct 1
-expect_refusal "missing TEXT" --from hex
-expect_refusal "nothing at all"
-expect_refusal "two texts" 1 2
-expect_refusal "rejected float text" --from flt 1e
-expect_refusal "float text with a blank" --from flt " 1"
-
-if "$cli" --help >"$work/out" 2>"$work/err" && grep -q '^Usage: numvue-cli' "$work/out" && [ ! -s "$work/err" ]; then
+run -h
+if [ $status -eq 0 ] && grep -q '^Usage: numvue-cli' "$work/out" && [ ! -s "$work/err" ]; then passed=$((passed + 1)); else fail "-h: usage"; fi
+run --help
+if [ $status -eq 0 ] && grep -q '^Usage: numvue-cli' "$work/out" && [ ! -s "$work/err" ]; then passed=$((passed + 1)); else fail "--help: usage"; fi
+# The version is the program's, the one project(VERSION) gives numvue.exe and its About box.
+version=$(sed -nE 's/^project\(numvue VERSION ([0-9.]+).*/\1/p' "$here/../../CMakeLists.txt")
+run --version
+if [ $status -eq 0 ] && [ -n "$version" ] && grep -qE "^numvue-cli $version \([0-9]{2}\.[0-9]{2}\.[0-9]{4}\)$" "$work/out" && [ ! -s "$work/err" ]; then
   passed=$((passed + 1))
 else
-  fail "--help: usage on stdout with exit status 0"
+  fail "--version: [$(cat "$work/out")], not numvue-cli $version (date)"
 fi
+
+# Many values: one text per line of standard input, with no TEXT or with TEXT "-". A bad line is
+# reported with its number and gets no answer; the others are answered; the exit status is 2.
+stdin_is 'ff\n0x10\n1\r\n\nzz\n7'
+run --fields hex,dec
+if [ $status -eq 2 ] && [ "$(cat "$work/out")" = $'HEX\tFF\nDEC\t255\nHEX\t1\nDEC\t1\nHEX\t7\nDEC\t7' ] &&
+   [ "$(cat "$work/err")" = $'numvue-cli: line 2: HEX does not read \'x\', character 2 of "0x10"\nnumvue-cli: line 4: HEX finds no digit in ""\nnumvue-cli: line 5: HEX does not read \'z\', character 1 of "zz"' ]; then
+  passed=$((passed + 1))
+else
+  fail "batch with bad lines: status $status"; cat "$work/out" "$work/err"
+fi
+stdin_is '41424344\n80000000\n'
+expect_output "batch, TEXT -" $'ABCD\n\\x80   \n' --fields txt -
+stdin_is '-1\n0\n'
+expect_output "batch, every line good" $'4294967295\n0\n' --from rdx --fields dec
+stdin_empty
+expect_output "batch, no input" '' --fields hex
+# Each answer goes out before the program waits for the next line, so that another program can
+# talk to it line by line.
+coproc CONVERSATION { "${cli[@]}" --fields dec 2>/dev/null; }
+answers=""
+for text in ff 10; do
+  echo "$text" >&"${CONVERSATION[1]}"
+  answer=""
+  read -t 20 -r answer <&"${CONVERSATION[0]}"
+  answers+="${answer%$'\r'} "
+done
+exec {CONVERSATION[1]}>&-
+wait "$CONVERSATION_PID"
+if [ "$answers" = "255 16 " ]; then passed=$((passed + 1)); else fail "line by line: answers [$answers], not [255 16 ]"; fi
+# A zero byte inside a line, and a line far longer than any buffer, are refused like any other
+# unread character; the next line is still answered.
+printf 'A\0B\n%s\n0\n' "$(head -c 200000 /dev/zero | tr '\0' 1)" >"$work/in"
+run --from txt --fields hex
+if [ $status -eq 2 ] && [ "$(cat "$work/out")" = 30 ] && [ "$(wc -l <"$work/err")" -eq 2 ] &&
+   grep -q "^numvue-cli: line 1: TXT does not read '\\\\x00', character 2 of " "$work/err" &&
+   grep -q "^numvue-cli: line 2: TXT reads at most 4 characters, not '1', character 5 of \"$(ones 40)\"...$" "$work/err"; then
+  passed=$((passed + 1))
+else
+  fail "batch with a zero byte and a long line: status $status"; cat "$work/out" "$work/err" | head -c 600
+fi
+stdin_empty
+
+# Output errors: a full disk and a closed pipe end the program with status 1 and one line on
+# stderr, for a single value, for --help and for many values.
+if [ -w /dev/full ]; then
+  for args in "ff" "--help" "-"; do
+    printf 'ff\n1\n' >"$work/in"
+    "${cli[@]}" $args <"$work/in" >/dev/full 2>"$work/err"
+    status=$?
+    if [ $status -eq 1 ] && one_line_on_stderr && grep -q '^numvue-cli: cannot write the output' "$work/err"; then
+      passed=$((passed + 1))
+    else
+      fail "full disk, $args: status $status"; cat "$work/err"
+    fi
+  done
+fi
+seq 1 200000 >"$work/in"
+{ "${cli[@]}" --from dec <"$work/in" 2>"$work/err"; echo $? >"$work/status"; } | head -c 1 >/dev/null
+status=$(cat "$work/status")
+if [ "$status" -eq 1 ] && one_line_on_stderr && grep -q '^numvue-cli: cannot write the output' "$work/err"; then
+  passed=$((passed + 1))
+else
+  fail "closed pipe: status $status"; cat "$work/err"
+fi
+stdin_empty
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

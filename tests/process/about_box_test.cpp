@@ -16,7 +16,7 @@ const std::string ABOUT_TEXT =
     "Version 1.2.0.9 (10.09.2024)\r\n"
     "\r\n"
     "Made by the Numvue developers.         \r\n"
-    "https://numvue.example.org\r\n";
+    "Guide: README.txt in the download\r\n";
 constexpr LONG DRAG_X = 40, DRAG_Y = 30;
 
 // The handle of the program's icon resource as numvue.exe itself loads it. Icons loaded from a
