@@ -22,32 +22,44 @@ bool convertsBackToItself(const unsigned char* bytes, int count) {
   return length == count && std::memcmp(back, bytes, static_cast<size_t>(count)) == 0;
 }
 
-enum class ByteKind : uint8_t { NotACharacter, Character, LeadByte };
+// What each single byte is, worked out on the first question: 256 conversions, well under a
+// millisecond. One bit per byte value in each set.
+struct ByteKinds {
+  uint8_t leadByte[BYTE_VALUES / 8];
+  uint8_t character[BYTE_VALUES / 8];
+  static bool in(const uint8_t* set, unsigned char byte) { return (set[byte / 8] >> (byte % 8)) & 1u; }
+};
 
-// One entry per byte value, filled on the first question: 256 conversions, well under a millisecond.
-const ByteKind* byteKinds() {
-  static ByteKind kinds[BYTE_VALUES];
+const ByteKinds& byteKinds() {
+  static ByteKinds kinds;
   static bool known = false;
   if (!known) {
     for (unsigned b = 1; b < BYTE_VALUES; ++b) {
       const auto byte = static_cast<unsigned char>(b);
-      if (IsDBCSLeadByteEx(CP_ACP, byte)) kinds[b] = ByteKind::LeadByte;
-      else kinds[b] = convertsBackToItself(&byte, 1) ? ByteKind::Character : ByteKind::NotACharacter;
+      const auto bit = static_cast<uint8_t>(1u << (b % 8));
+      if (IsDBCSLeadByteEx(CP_ACP, byte)) kinds.leadByte[b / 8] |= bit;
+      else if (convertsBackToItself(&byte, 1)) kinds.character[b / 8] |= bit;
     }
-    kinds[0] = ByteKind::NotACharacter;
     known = true;
   }
   return kinds;
 }
 
 // The pairs of a lead byte and a second byte, each converted the first time it is asked about:
-// two bits per pair (known, character), 16 KiB in all.
+// two bits per pair (known, character), 16 KiB in all, taken from the process heap at the first
+// pair. (A static array would add as much to the program file: with -fdata-sections, MinGW's
+// compiler gives zero-filled arrays stored data instead of uninitialised space.) Without the
+// block, every pair is converted again.
 bool isCharacterPair(unsigned char lead, unsigned char trail) {
-  static uint8_t known[BYTE_VALUES * BYTE_VALUES / 8], character[BYTE_VALUES * BYTE_VALUES / 8];
+  constexpr SIZE_T BITS_BYTES = BYTE_VALUES * BYTE_VALUES / 8;
+  static auto* bits = static_cast<uint8_t*>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, 2 * BITS_BYTES));
+  const unsigned char bytes[2] = {lead, trail};
+  if (!bits) return convertsBackToItself(bytes, 2);
+  uint8_t* known = bits;
+  uint8_t* character = bits + BITS_BYTES;
   const unsigned pair = lead * BYTE_VALUES + trail;
   const auto bit = static_cast<uint8_t>(1u << (pair % 8));
   if (!(known[pair / 8] & bit)) {
-    const unsigned char bytes[2] = {lead, trail};
     if (convertsBackToItself(bytes, 2)) character[pair / 8] |= bit;
     known[pair / 8] |= bit;
   }
@@ -56,10 +68,7 @@ bool isCharacterPair(unsigned char lead, unsigned char trail) {
 }  // namespace
 
 unsigned ansiCharacterLength(const unsigned char* bytes, size_t count) {
-  switch (byteKinds()[bytes[0]]) {
-    case ByteKind::Character: return 1;
-    case ByteKind::NotACharacter: return 0;
-    case ByteKind::LeadByte: return count >= 2 && isCharacterPair(bytes[0], bytes[1]) ? 2 : 0;
-  }
-  return 0;
+  const ByteKinds& kinds = byteKinds();
+  if (ByteKinds::in(kinds.leadByte, bytes[0])) return count >= 2 && isCharacterPair(bytes[0], bytes[1]) ? 2 : 0;
+  return ByteKinds::in(kinds.character, bytes[0]) ? 1 : 0;
 }
