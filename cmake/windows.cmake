@@ -106,7 +106,52 @@ target_link_options(dialog_tests PRIVATE ${NUMVUE_TEST_LINK})
 numvue_warnings(dialog_tests)
 add_dependencies(dialog_tests clipboard_holder)
 if(NUMVUE_WINE_TESTS)
-  add_test(NAME dialog_tests COMMAND dialog_tests)
+  # The code-page tests need a code page of their own (below).
+  add_test(NAME dialog_tests COMMAND dialog_tests --gtest_filter=-AnsiCodePage*:CodePage*)
+endif()
+
+# The TXT field and the copy under the ANSI code pages users have. Each code page has a Wine prefix
+# of its own (ended after each run), and the Unix locale that gives Wine that code page (LC_CTYPE).
+# The user locale (LC_MESSAGES) gives Wine the keyboard layout, whose code page both the typing of
+# an ANSI window and the system's own conversion of a copied CF_TEXT to Unicode go by: the typing
+# tests run with the layout of the code page, as a user types; the copy runs with a layout of
+# another code page, where the text the system would make from CF_TEXT alone is not the one shown.
+# Every byte in every position (AnsiCodePageTxt, about a minute each on a busy machine) runs under
+# the double-byte code pages, where bytes pair up; these runs have the label "every_byte", which
+# ./test --quick leaves out. Each run: code page, LC_CTYPE, LC_MESSAGES, what it holds, its tests.
+if(NUMVUE_WINE_TESTS AND CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+  set(NUMVUE_CODE_PAGE_RUNS
+      "932 ja_JP ja_JP typing CodePage932*"
+      "932 ja_JP en_US every_byte AnsiCodePageTxt*"
+      "932 ja_JP en_US copy AnsiCodePageCopy*"
+      "936 zh_CN en_US every_byte AnsiCodePageTxt*"
+      "936 zh_CN en_US copy AnsiCodePageCopy*"
+      "949 ko_KR en_US every_byte AnsiCodePageTxt*"
+      "949 ko_KR en_US copy AnsiCodePageCopy*"
+      "950 zh_TW en_US every_byte AnsiCodePageTxt*"
+      "950 zh_TW en_US copy AnsiCodePageCopy*"
+      "1251 ru_RU ru_RU typing CodePage1251*"
+      "1251 ru_RU en_US copy AnsiCodePageCopy*"
+      "1252 en_US ru_RU copy AnsiCodePageCopy*")
+  foreach(run IN LISTS NUMVUE_CODE_PAGE_RUNS)
+    string(REPLACE " " ";" run "${run}")
+    list(GET run 0 code_page)
+    list(GET run 1 system_locale)
+    list(GET run 2 user_locale)
+    list(GET run 3 what)
+    list(GET run 4 filter)
+    set(name dialog_tests_cp${code_page}_${what})
+    add_test(NAME ${name}
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/scripts/wine-run-and-end $<TARGET_FILE:dialog_tests>
+                     --gtest_filter=${filter})
+    set_tests_properties(${name} PROPERTIES
+      TIMEOUT 900
+      ENVIRONMENT_MODIFICATION
+        "WINEPREFIX=set:${CMAKE_BINARY_DIR}/wineprefix-cp${code_page};LANG=set:${system_locale}.UTF-8;LC_CTYPE=set:${system_locale}.UTF-8;LC_MESSAGES=set:${user_locale}.UTF-8;LC_ALL=unset:")
+    if(what STREQUAL "every_byte")
+      set_tests_properties(${name} PROPERTIES LABELS every_byte)
+    endif()
+  endforeach()
 endif()
 
 # Timing figures (tests/timing): one HEX keystroke in process, the slowest actions, the platform's

@@ -8,6 +8,7 @@
 #include "value/rdx_field.h"
 
 namespace {
+// The edits count characters; TXT's four bytes are held to by its input filter (typeIntoTxt).
 constexpr int HEX_LIMIT = 8, DEC_LIMIT = 10, TXT_LIMIT = 4, BIN_LIMIT = 45, RDX_LIMIT = 23;
 constexpr unsigned DECIMAL_RADIX = 10;
 
@@ -70,9 +71,11 @@ bool minusAllowedNow(HWND edit) {
   return minusAllowed(selStart, selEnd, first[0] == '-');
 }
 
+// The edit's own window procedure, kept in its user data when the filter was installed.
+WNDPROC standardProc(HWND edit) { return reinterpret_cast<WNDPROC>(GetWindowLongPtrA(edit, GWLP_USERDATA)); }
+
 LRESULT forward(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto standard = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(edit, GWLP_USERDATA));
-  return CallWindowProcA(standard, edit, message, wParam, lParam);
+  return CallWindowProcA(standardProc(edit), edit, message, wParam, lParam);
 }
 
 // The dialog manager selects the whole text of an edit that gets the focus by Tab unless the edit
@@ -126,13 +129,11 @@ LRESULT CALLBACK binEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
 
 LRESULT CALLBACK txtEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_CHAR: {
-      // Only the active TXT field takes typing; there every character goes in as it is.
+    case WM_CHAR:
+      // Only the active TXT field takes typing; there every character goes in as it is, as long
+      // as the text stays four bytes of whole characters.
       if (activeField != FieldKind::Txt) return 0;
-      LRESULT result = forward(edit, message, wParam, lParam);
-      commitTxtText();
-      return result;
-    }
+      return typeIntoTxt(edit, standardProc(edit), message, wParam, lParam);
     case WM_PASTE:
     case WM_MBUTTONDOWN: txtPaste(edit); return 0;
     case WM_GETDLGCODE: return withoutSelectAll(edit, message, wParam, lParam);

@@ -4,29 +4,46 @@ namespace {
 constexpr unsigned BYTES_PER_VALUE = 4;
 // What stands in the text for a zero byte after the first character.
 constexpr char ZERO_BYTE_STAND_IN = ' ';
+// What stands for a byte that is no character of the code page, or half of one.
+constexpr char NO_CHARACTER_STAND_IN = '?';
 }  // namespace
 
-ByteText byteText(uint32_t value) {
+ByteText byteText(uint32_t value, CharacterLength codePage) {
+  unsigned char bytes[BYTES_PER_VALUE];
+  for (unsigned i = 0; i < BYTES_PER_VALUE; ++i)
+    bytes[i] = static_cast<unsigned char>(value >> (8 * (BYTES_PER_VALUE - 1 - i)));
+
   ByteText result{};
   result.editable = true;
-  bool started = false;
-  for (unsigned i = 0; i < BYTES_PER_VALUE; ++i) {
-    const unsigned shift = 8 * (BYTES_PER_VALUE - 1 - i);
-    const auto byte = static_cast<unsigned char>(value >> shift);
-    if (!started && byte == 0) continue;  // leading zero bytes are not shown
-    started = true;
-    if (byte == 0) {
-      // A zero byte cannot stand in a zero-terminated text; the space shows it, and the text
-      // then reads back as another value, so the field must not be edited.
+  unsigned i = 0;
+  while (i < BYTES_PER_VALUE && bytes[i] == 0) ++i;  // leading zero bytes are not shown
+  while (i < BYTES_PER_VALUE) {
+    if (bytes[i] == 0) {
+      // The space reads back as another value, so the field must not be edited.
       result.text[result.length++] = ZERO_BYTE_STAND_IN;
       result.editable = false;
-    } else {
-      result.text[result.length++] = static_cast<char>(byte);
+      ++i;
+      continue;
     }
+    unsigned run = 1;  // the non-zero bytes from here on, all the description may look at
+    while (i + run < BYTES_PER_VALUE && bytes[i + run] != 0) ++run;
+    const unsigned character = codePage(bytes + i, run);
+    if (character == 0 || character > run) {
+      // Handed to the edit, the byte would show as another character, or pair up with the next
+      // byte (or the terminator) into one; what the edit then held would read back as other bytes.
+      result.text[result.length++] = NO_CHARACTER_STAND_IN;
+      result.editable = false;
+      ++i;
+      continue;
+    }
+    for (unsigned k = 0; k < character; ++k) result.text[result.length++] = static_cast<char>(bytes[i + k]);
+    i += character;
   }
   result.text[result.length] = '\0';
   return result;
 }
+
+ByteText byteText(uint32_t value) { return byteText(value, eachByteACharacter); }
 
 TextReading txtReading(const char* text) {
   TextReading reading;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "stand_in_code_page.h"
+#include "value/code_page_text.h"
 #include "value_sample.h"
 
 namespace {
@@ -56,6 +58,54 @@ TEST(ByteText, EditableExactlyWhenTheTextReadsBack) {
     const ByteText shown = byteText(value);
     ASSERT_EQ(shown.editable, decodeTxt(shown.text) == value) << std::hex << value;
     ASSERT_EQ(std::strlen(shown.text), shown.length);
+  }
+}
+
+// Under a double-byte code page (a stand-in shaped like 932): whole characters, and a stand-in for
+// every byte that is none or half of one, so that every byte keeps its place.
+TEST(ByteText, UnderADoubleByteCodePageShowsWholeCharactersAndAStandInForEveryOtherByte) {
+  const TxtCase cases[] = {
+      {0x41414181u, "AAA?", false},              // a lead byte last: half a character
+      {0x82414141u, "?AAA", false},              // 82 41 is no character; the 41 is read on its own
+      {0x004182A0u, "A\x82\xA0", true},          // a kana after a letter
+      {0x82A082A2u, "\x82\xA0\x82\xA2", true},   // two kana
+      {0x81818181u, "\x81\x81\x81\x81", true},   // a second byte that is a lead byte too
+      {0x41818141u, "A\x81\x81" "A", true},
+      {0x82828241u, "\x82\x82?A", false},        // a character, then a lead byte before a letter it does not pair with
+      {0x81004141u, "? AA", false},              // a lead byte before a zero byte
+      {0x000000A0u, "?", false},                 // a single byte the code page does not map
+      {0xFD414243u, "?ABC", false},
+      {0x8141FF00u, "\x81\x41? ", false},
+      {0x85858585u, "????", false},              // a lead byte that makes no character at all
+      {0x00008100u, "? ", false},
+      {0x7F01417Eu, "\x7F\x01\x41\x7E", true},   // control characters are characters too
+  };
+  for (const TxtCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.value);
+    const ByteText shown = byteText(c.value, stand_in::doubleByteCodePage);
+    EXPECT_EQ(std::string(shown.text), std::string(c.text));
+    EXPECT_EQ(shown.length, std::string(c.text).size());
+    EXPECT_EQ(shown.editable, c.editable);
+  }
+}
+
+// What the TXT field's promise rests on, for every byte in every position (the other bytes 'A', a
+// second byte to most lead bytes; the lead byte 81; or 82, a lead byte that makes no character with
+// 40..4E) and for the sample values: the text is whole characters of the code page, one byte of
+// text per byte shown, and editable exactly when it reads back as the value.
+TEST(ByteText, UnderADoubleByteCodePageTheTextIsWholeCharactersAndEditableExactlyWhenItReadsBack) {
+  std::vector<uint32_t> values = sampleValues();
+  for (uint32_t filler : {0x41414141u, 0x81818181u, 0x82828282u})
+    for (unsigned shift = 0; shift < 32; shift += 8)
+      for (uint32_t byte = 0; byte < 256; ++byte) values.push_back((filler & ~(0xFFu << shift)) | byte << shift);
+  for (uint32_t value : values) {
+    const ByteText shown = byteText(value, stand_in::doubleByteCodePage);
+    unsigned significant = 4;
+    while (significant > 0 && (value >> (8 * (significant - 1))) == 0) --significant;
+    ASSERT_EQ(shown.length, significant) << std::hex << value;
+    ASSERT_EQ(wholeCharacters(shown.text, shown.length, 4, stand_in::doubleByteCodePage), shown.length)
+        << std::hex << value;
+    ASSERT_EQ(shown.editable, decodeTxt(shown.text) == value) << std::hex << value;
   }
 }
 

@@ -1,12 +1,13 @@
 // The copy buttons: each puts its field's text on the clipboard exactly as the edit shows it, as
-// CF_TEXT, from writable and read-only edits alike; and a copied TXT field pastes back as the same
-// value for every byte.
+// CF_TEXT with the same text as CF_UNICODETEXT beside it, from writable and read-only edits alike,
+// over whatever the clipboard held; and a copied TXT field pastes back as the same value for every byte.
 #include <cstring>
-#include <optional>
 #include <string>
 #include <vector>
+#include "tests/win32/code_page_probes.h"
 #include "tests/win32/dialog_fixture.h"
 #include "tests/win32/field_controls.h"
+#include "tests/win32/wine_text_shaping.h"
 
 namespace {
 constexpr char STALE[] = "stale clipboard text";
@@ -18,15 +19,6 @@ UINT firstClipboardFormat() {
   UINT format = EnumClipboardFormats(0);
   CloseClipboard();
   return format;
-}
-
-// 64-bit Wine's text shaping (gdi32, GPOS_apply_MarkToLigature) reads out of bounds and crashes the
-// process when an edit measures U+02DC, the small tilde that byte 0x98 stands for in code page 1252.
-// The byte is left out there only; 32-bit Wine shows it unharmed, and Windows runs it like every other.
-bool crashesWineTextShaping(unsigned byte) {
-  static const bool under64BitWine =
-      sizeof(void*) == 8 && GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
-  return under64BitWine && byte == 0x98;
 }
 
 class ClipboardCopyTest : public DialogTest {
@@ -105,19 +97,6 @@ void putForeignClipboard(UINT foreignFormat) {
   ASSERT_TRUE(IsClipboardFormatAvailable(foreignFormat));
 }
 
-// The Unicode text on the clipboard, whoever put it there or made it from the other text formats;
-// nothing if there is none.
-std::optional<std::wstring> clipboardUnicodeText() {
-  std::optional<std::wstring> text;
-  if (!OpenClipboard(nullptr)) return text;
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    text = static_cast<const wchar_t*>(GlobalLock(data));
-    GlobalUnlock(data);
-  }
-  CloseClipboard();
-  return text;
-}
-
 std::vector<UINT> clipboardFormats() {
   std::vector<UINT> formats;
   if (!OpenClipboard(nullptr)) return formats;
@@ -131,15 +110,8 @@ bool isTextFormat(UINT format) {
   return format == CF_TEXT || format == CF_UNICODETEXT || format == CF_OEMTEXT || format == CF_LOCALE;
 }
 
-std::wstring inAnsiCodePage(const std::string& text) {
-  std::wstring wide(text.size() + 1, L'\0');
-  const int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
-  wide.resize(length > 0 ? static_cast<size_t>(length - 1) : 0);
-  return wide;
-}
-
 // A copy replaces everything the clipboard held: a program that pastes Unicode text, or a format of
-// its own, must get the copied text or nothing, never what another program left there.
+// its own, must get the copied text, never what another program left there.
 TEST_F(ClipboardCopyTest, ACopyLeavesNothingOfWhatTheClipboardHeldBefore) {
   const UINT foreignFormat = RegisterClipboardFormatA(FOREIGN_FORMAT_NAME);
   ASSERT_NE(foreignFormat, 0u);
@@ -153,10 +125,7 @@ TEST_F(ClipboardCopyTest, ACopyLeavesNothingOfWhatTheClipboardHeldBefore) {
     EXPECT_FALSE(IsClipboardFormatAvailable(foreignFormat)) << "the other program's format is still there";
     for (UINT format : clipboardFormats()) EXPECT_TRUE(isTextFormat(format)) << "format " << format;
     EXPECT_EQ(clipboardText(), text(field.edit));
-    const std::optional<std::wstring> unicode = clipboardUnicodeText();
-    if (unicode) {
-      EXPECT_EQ(*unicode, inAnsiCodePage(text(field.edit))) << "Unicode text other than the copied text";
-    }
+    EXPECT_EQ(clipboardUnicodeText(), code_page::toUnicode(text(field.edit))) << "Unicode text other than the copied text";
   }
 }
 
@@ -164,7 +133,7 @@ TEST_F(ClipboardCopyTest, ACopyLeavesNothingOfWhatTheClipboardHeldBefore) {
 // field must give the same byte: the text goes out and comes back in the same code page.
 TEST_F(ClipboardCopyTest, EverySingleByteTxtTextPastesBackAsTheSameValue) {
   for (unsigned byte = 0x01; byte <= 0xFF; ++byte) {
-    if (crashesWineTextShaping(byte)) continue;
+    if (crashesWineTextShaping(std::string(1, static_cast<char>(byte)))) continue;
     SCOPED_TRACE(testing::Message() << "byte 0x" << std::hex << byte);
     click(IDC_HEX_RADIO);
     setValue(byte);

@@ -98,13 +98,20 @@ void putClipboardText(const std::string& text) {
   CloseClipboard();
 }
 
-std::string clipboardText() {
-  std::string text;
+namespace {
+// The clipboard's text in one of its text formats, as a program that pastes that format reads it.
+template <typename Character>
+std::basic_string<Character> clipboardTextAs(UINT format) {
+  std::basic_string<Character> text;
   if (!OpenClipboard(nullptr)) return text;
-  if (HANDLE data = GetClipboardData(CF_TEXT)) {
-    text = static_cast<const char*>(GlobalLock(data));
+  if (HANDLE data = GetClipboardData(format)) {
+    text = static_cast<const Character*>(GlobalLock(data));
     GlobalUnlock(data);
   }
   CloseClipboard();
   return text;
 }
+}  // namespace
+
+std::string clipboardText() { return clipboardTextAs<char>(CF_TEXT); }
+std::wstring clipboardUnicodeText() { return clipboardTextAs<wchar_t>(CF_UNICODETEXT); }

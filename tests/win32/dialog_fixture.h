@@ -50,6 +50,8 @@ class DialogTest : public testing::Test {
 // 200 ms of waiting for that). Null if it could not be created.
 HWND createMainDialog(const wchar_t* settings = nullptr);
 
-// Puts text on the clipboard as CF_TEXT, and reads it back.
+// Puts text on the clipboard as CF_TEXT, and reads it back; and the clipboard's CF_UNICODETEXT, as
+// a program that pastes Unicode reads it.
 void putClipboardText(const std::string& text);
 std::string clipboardText();
+std::wstring clipboardUnicodeText();
