@@ -262,16 +262,19 @@ stdin_empty
 expect_output "batch, no input" '' --fields hex
 # Each answer goes out before the program waits for the next line, so that another program can
 # talk to it line by line.
+# Bash forgets a coprocess's pid and descriptors as soon as it has reaped it, which can happen
+# the moment its input is closed: they are kept here.
 coproc CONVERSATION { "${cli[@]}" --fields dec 2>/dev/null; }
+conversation_pid=$CONVERSATION_PID to_cli=${CONVERSATION[1]} from_cli=${CONVERSATION[0]}
 answers=""
 for text in ff 10; do
-  echo "$text" >&"${CONVERSATION[1]}"
+  echo "$text" >&"$to_cli"
   answer=""
-  read -t 20 -r answer <&"${CONVERSATION[0]}"
+  read -t 20 -r answer <&"$from_cli"
   answers+="${answer%$'\r'} "
 done
-exec {CONVERSATION[1]}>&-
-wait "$CONVERSATION_PID"
+exec {to_cli}>&- 2>/dev/null
+wait "$conversation_pid" 2>/dev/null
 if [ "$answers" = "255 16 " ]; then passed=$((passed + 1)); else fail "line by line: answers [$answers], not [255 16 ]"; fi
 # A zero byte inside a line, and a line far longer than any buffer, are refused like any other
 # unread character; the next line is still answered.
