@@ -7,7 +7,7 @@
 //
 // Run in a prefix of its own per code page, with the Unix locale that gives Wine that ANSI code
 // page (LC_CTYPE) and a user locale that gives it a keyboard layout (LC_MESSAGES), of the same code
-// page or of another: the CTest entries dialog_tests_cp932_ja_layout and the others
+// page or of another: the CTest entries dialog_tests_cp932_typing and the others
 // (cmake/windows.cmake).
 #include <windows.h>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The TXT field under the ANSI code page the test runs under (the CTest entries
-// dialog_tests_cp*_layout give it one): for every byte value in each of the four positions of a
+// dialog_tests_cp*_every_byte give it one): for every byte value in each of the four positions of a
 // value whose other bytes are 'A', the text the field shows is a text of the code page, one byte of
 // text per byte of the value; it reads back as the value exactly when the TXT edit takes input; and
 // reading it back, copying it, the TXT radio and pasting the value's own bytes leave the value as

@@ -1,7 +1,7 @@
 // The TXT field under code page 1251 (Cyrillic), a single-byte code page in which every byte is a
 // character: every value with no zero byte inside is shown byte for byte and can be edited; four
 // typed letters fill the field and a fifth is refused; a paste takes four letters.
-// Run by the CTest entry dialog_tests_cp1251_ru_layout (LANG=ru_RU.UTF-8, a Russian layout).
+// Run by the CTest entry dialog_tests_cp1251_typing (LANG=ru_RU.UTF-8, a Russian layout).
 #include <string>
 #include "tests/win32/code_page_probes.h"
 #include "tests/win32/code_page_fixture.h"

@@ -2,7 +2,7 @@
 // (81..9F, E0..FC) and a second byte: a value whose bytes are no text of the code page is shown with
 // stand-ins and cannot be edited; typing and pasting keep the text to four bytes of whole
 // characters, and nothing typed is shown without being in the value.
-// Run by the CTest entry dialog_tests_cp932_ja_layout (LANG=ja_JP.UTF-8, a Japanese layout).
+// Run by the CTest entry dialog_tests_cp932_typing (LANG=ja_JP.UTF-8, a Japanese layout).
 #include <string>
 #include "tests/win32/code_page_probes.h"
 #include "tests/win32/code_page_fixture.h"
