@@ -1,6 +1,7 @@
 // The error log's name is the program's full path with "_errors.log" appended, however long that
 // path is: near the 260-character limit the log is either written under its whole name or not at
 // all, never under a name cut short.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -62,6 +63,9 @@ TEST(CrashLogName, NeverCutShortNearTheLengthLimit) {
       {MAX_PATH + 10, false},  // the program's path itself is MAX_PATH - 1 long
   };
   const std::string parent = freshFolder();
+  // The lengths are counted in characters of the ASCII path built here.
+  if (!std::all_of(parent.begin(), parent.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    GTEST_SKIP() << "the temporary folder's path is not ASCII: " << parent;
   char filler = 'a';
   for (const auto& length : lengths) {
     SCOPED_TRACE("log name of " + std::to_string(length.logLength) + " characters");

@@ -13,6 +13,7 @@
 #include "tests/process/message_box_window.h"
 #include "tests/process/numvue_process.h"
 #include "tests/process/platform_faults.h"
+#include "tests/process/utf8_path.h"
 
 namespace {
 // Every instruction fault, the program's own fault on the dialog's thread, running where nothing may
@@ -244,19 +245,19 @@ TEST(CrashReporter, UnwritableLogStillShowsTheBoxAndEndsWithTheCode) {
   {
     SCOPED_TRACE("a directory in the log's place");
     const std::string folder = freshFolder();
-    ASSERT_TRUE(CreateDirectoryA(logPath(folder).c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW(widePath(logPath(folder)).c_str(), nullptr));
     const CrashSeen seen = crash(folder, fault);
     EXPECT_TRUE(seen.boxShown);
     EXPECT_EQ(seen.exitCode, seen.code);
-    EXPECT_NE(GetFileAttributesA(logPath(folder).c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
-    RemoveDirectoryA(logPath(folder).c_str());  // empty, or the removal fails and shows it
+    EXPECT_NE(GetFileAttributesW(widePath(logPath(folder)).c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
+    RemoveDirectoryW(widePath(logPath(folder)).c_str());  // empty, or the removal fails and shows it
   }
   // A log that another program holds open without sharing.
   {
     SCOPED_TRACE("a log locked by another program");
     const std::string folder = freshFolder();
     writeFile(logPath(folder), "kept\r\n");
-    HANDLE locked = CreateFileA(logPath(folder).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE locked = CreateFileW(widePath(logPath(folder)).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(locked, INVALID_HANDLE_VALUE);
     const CrashSeen seen = crash(folder, fault);
     CloseHandle(locked);

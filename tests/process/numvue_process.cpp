@@ -95,9 +95,9 @@ std::string numvueExePath() {
 
 std::string freshFolder(const std::string& nameEnd) {
   static unsigned counter = 0;
-  char temp[MAX_PATH];
-  GetTempPathA(sizeof temp, temp);
-  std::string base = std::string(temp) + "numvue-test-" + std::to_string(GetCurrentProcessId()) + "-";
+  // By its UTF-16 name: a user name that the ANSI code page cannot spell is in the temporary folder's
+  // path, and the programs under test then run from there.
+  std::string base = tempFolder() + "numvue-test-" + std::to_string(GetCurrentProcessId()) + "-";
   std::string folder;
   do {
     folder = base + std::to_string(++counter) + (nameEnd.empty() ? "" : "-" + nameEnd);

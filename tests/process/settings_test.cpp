@@ -158,15 +158,17 @@ TEST(ProgramFolderTest, SettingsSurviveARestartWhateverTheFolderIsNamed) {
   const struct {
     const char* what;
     const char* nameEnd;
-    bool spelled;  // by this process's ANSI code page
+    bool unspelled;  // whatever the temporary folder's own name, this one's the code page cannot spell
   } folders[] = {
-      {"an ASCII name", "plain", true},
-      {"a name no code page spells", NAME_NO_CODE_PAGE_SPELLS, false},
+      {"an ASCII name", "plain", false},
+      {"a name no code page spells", NAME_NO_CODE_PAGE_SPELLS, true},
   };
   for (const auto& named : folders) {
     SCOPED_TRACE(named.what);
     const std::string folder = freshFolder(named.nameEnd);
-    ASSERT_EQ(ansiCodePageSpells(folder), named.spelled);
+    if (named.unspelled) {
+      ASSERT_FALSE(ansiCodePageSpells(folder));
+    }
     {
       NumvueProcess numvue;
       ASSERT_TRUE(numvue.start(folder));

@@ -12,6 +12,20 @@ std::wstring widePath(const std::string& utf8) {
   return wide;
 }
 
+std::string utf8Path(const std::wstring& wide) {
+  if (wide.empty()) return std::string();
+  const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<size_t>(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), length, nullptr, nullptr);
+  return utf8;
+}
+
+std::string tempFolder() {
+  wchar_t temp[MAX_PATH + 1];
+  const DWORD length = GetTempPathW(MAX_PATH + 1, temp);
+  return length > 0 && length <= MAX_PATH ? utf8Path(std::wstring(temp, length)) : std::string();
+}
+
 bool ansiCodePageSpells(const std::string& utf8) {
   const std::wstring wide = widePath(utf8);
   BOOL substituted = FALSE;

@@ -5,6 +5,10 @@
 #include <string>
 
 std::wstring widePath(const std::string& utf8);
+std::string utf8Path(const std::wstring& wide);
+
+// The system's folder for temporary files, ending in a backslash, whatever its name.
+std::string tempFolder();
 
 // A folder name that no ANSI code page can spell: Cyrillic, Thai and Hangul letters together (the
 // double-byte code pages spell Cyrillic, but not Thai; 874 spells Thai, but not Cyrillic).

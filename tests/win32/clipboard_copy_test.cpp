@@ -129,15 +129,23 @@ TEST_F(ClipboardCopyTest, ACopyLeavesNothingOfWhatTheClipboardHeldBefore) {
   }
 }
 
-// TXT shows a value below 256 as that one byte. Copying it and pasting it back into the emptied TXT
-// field must give the same byte: the text goes out and comes back in the same code page.
+// TXT shows a value below 256 as that one byte when the byte is a character of the code page (every
+// byte is one under 1252; a double-byte code page's lead byte alone is none, and is shown by a
+// locked stand-in). Copying it and pasting it back into the emptied TXT field must give the same
+// byte: the text goes out and comes back in the same code page.
 TEST_F(ClipboardCopyTest, EverySingleByteTxtTextPastesBackAsTheSameValue) {
   for (unsigned byte = 0x01; byte <= 0xFF; ++byte) {
-    if (crashesWineTextShaping(std::string(1, static_cast<char>(byte)))) continue;
+    const std::string alone(1, static_cast<char>(byte));
+    if (crashesWineTextShaping(alone)) continue;
     SCOPED_TRACE(testing::Message() << "byte 0x" << std::hex << byte);
     click(IDC_HEX_RADIO);
     setValue(byte);
     click(IDC_TXT_RADIO);
+    if (!code_page::isText(alone)) {
+      EXPECT_TRUE(readOnly(IDC_TXT_EDIT));
+      EXPECT_EQ(text(IDC_TXT_EDIT), "?");
+      continue;
+    }
     ASSERT_FALSE(readOnly(IDC_TXT_EDIT));
     ASSERT_EQ(text(IDC_TXT_EDIT).size(), 1u);
     click(IDC_TXT_BUTTON);

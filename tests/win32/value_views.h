@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 #include "res/resource_ids.h"
+#include "tests/win32/code_page_probes.h"
 #include "tests/win32/dialog_fixture.h"
 #include "tests/win32/field_controls.h"
 #include "value/float_text.h"
@@ -35,12 +36,26 @@ inline std::string dec(uint32_t value, bool isSigned) {
 }
 
 // Bytes most significant first, leading zero bytes skipped, inner zero bytes shown as spaces.
+// Under the ANSI code page the tests run under: a character of it is one byte, or two that convert
+// to one UTF-16 character and back (a double-byte code page's lead and trail byte); a byte that
+// begins no such character shows as '?'. Under 1252 every non-zero byte is a character.
 inline std::string txt(uint32_t value) {
+  const std::string bytes = code_page::valueBytes(value);  // leading zero bytes already left out
   std::string text;
-  for (int shift = 24; shift >= 0; shift -= 8) {
-    auto byte = static_cast<char>((value >> shift) & 0xFFu);
-    if (byte == 0 && text.empty()) continue;
-    text += byte == 0 ? ' ' : byte;
+  for (size_t i = 0; i < bytes.size();) {
+    if (bytes[i] == '\0') {
+      text += ' ';
+      ++i;
+      continue;
+    }
+    const std::string pair = bytes.substr(i, 2);
+    if (pair.size() == 2 && pair[1] != '\0' && code_page::isText(pair) && code_page::toUnicode(pair).size() == 1) {
+      text += pair;
+      i += 2;
+    } else {
+      text += code_page::isText(bytes.substr(i, 1)) ? bytes.substr(i, 1) : "?";
+      ++i;
+    }
   }
   return text;
 }
