@@ -104,10 +104,7 @@ TEST_F(AboutBoxTest, ShowsNameVersionCreditsAndTheProgramIcon) {
   EXPECT_EQ(static_cast<DWORD>(reinterpret_cast<uintptr_t>(messageBoxIcon(box))), programIcon)
       << "the box does not show the program's icon";
 
-  const std::vector<BoxButton> buttons = messageBoxButtons(box);
-  ASSERT_EQ(buttons.size(), 1u);
-  EXPECT_EQ(buttons[0].id, IDOK);
-  EXPECT_EQ(buttons[0].text, "OK");
+  expectOnlyAnOkButton(box);
 
   EXPECT_EQ(GetWindow(box, GW_OWNER), dialog);
   EXPECT_FALSE(IsWindowEnabled(dialog)) << "the dialog takes input while the box is open";

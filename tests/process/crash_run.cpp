@@ -27,10 +27,7 @@ void expectCrashBoxLook(HWND box) {
   }
   EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr);
   EXPECT_NE(messageBoxIcon(box), nullptr);
-  const std::vector<BoxButton> buttons = messageBoxButtons(box);
-  ASSERT_EQ(buttons.size(), 1u);
-  EXPECT_EQ(buttons[0].id, IDOK);
-  EXPECT_EQ(buttons[0].text, "OK");
+  expectOnlyAnOkButton(box);
 }
 
 // What the program asked the system for, whatever the platform made of it: the record, no owner,

@@ -1,4 +1,5 @@
 #include "tests/process/message_box_window.h"
+#include <gtest/gtest.h>
 #include "tests/process/numvue_process.h"
 
 namespace {
@@ -47,6 +48,14 @@ std::vector<BoxButton> messageBoxButtons(HWND box) {
     if (className(child) == "Button") buttons.push_back({GetDlgCtrlID(child), windowText(child)});
   });
   return buttons;
+}
+
+void expectOnlyAnOkButton(HWND box) {
+  const std::vector<BoxButton> buttons = messageBoxButtons(box);
+  ASSERT_EQ(buttons.size(), 1u);
+  EXPECT_EQ(buttons[0].id, IDOK);
+  if (PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_ENGLISH) EXPECT_EQ(buttons[0].text, "OK");
+  else EXPECT_FALSE(buttons[0].text.empty());
 }
 
 RECT childRect(HWND box, int id) { return windowRect(GetDlgItem(box, id)); }

@@ -25,6 +25,9 @@ struct BoxButton {
   std::string text;
 };
 std::vector<BoxButton> messageBoxButtons(HWND box);
+// Checks that a box has one button, OK. Its caption is the system's, in the user's language:
+// "OK" where that is English, any other language's word elsewhere.
+void expectOnlyAnOkButton(HWND box);
 
 // The rectangle of a child control in screen coordinates.
 RECT childRect(HWND box, int id);
