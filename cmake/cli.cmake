@@ -2,7 +2,7 @@
 # Linux and, in the Windows trees, as the console program numvue-cli.exe that the download
 # carries beside numvue.exe: built like numvue.exe (small, statically linked so that it imports
 # system DLLs only, reproducible), but for the console.
-file(GLOB NUMVUE_CLI_SOURCES CONFIGURE_DEPENDS tools/numvue_cli/*.cpp)
+file(GLOB NUMVUE_CLI_SOURCES CONFIGURE_DEPENDS cli/*.cpp)
 add_executable(numvue-cli ${NUMVUE_CLI_SOURCES})
 target_link_libraries(numvue-cli PRIVATE numvue_pure)
 numvue_warnings(numvue-cli)

@@ -1,8 +1,8 @@
-#include "tools/numvue_cli/printing.h"
+#include "cli/printing.h"
 
 #include <cstring>
 
-#include "tools/numvue_cli/escaping.h"
+#include "cli/escaping.h"
 #include "value/binary_text.h"
 #include "value/byte_text.h"
 #include "value/decimal_text.h"

@@ -1,4 +1,4 @@
-#include "tools/numvue_cli/fields.h"
+#include "cli/fields.h"
 
 #include "value/field_read_limits.h"
 

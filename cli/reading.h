@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "tools/numvue_cli/options.h"
+#include "cli/options.h"
 
 // Reads one text with the reader of options.from, as strictly as the options say. The text is
 // length bytes and may hold any byte (a line of standard input may hold a zero byte).

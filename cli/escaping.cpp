@@ -1,4 +1,4 @@
-#include "tools/numvue_cli/escaping.h"
+#include "cli/escaping.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
-#include "tools/numvue_cli/reading.h"
+#include "cli/reading.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "tools/numvue_cli/escaping.h"
+#include "cli/escaping.h"
 #include "value/binary_text.h"
 #include "value/byte_text.h"
 #include "value/decimal_text.h"

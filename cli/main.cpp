@@ -9,12 +9,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "tools/numvue_cli/input.h"
-#include "tools/numvue_cli/options.h"
-#include "tools/numvue_cli/output.h"
-#include "tools/numvue_cli/printing.h"
-#include "tools/numvue_cli/reading.h"
-#include "tools/numvue_cli/system_io.h"
+#include "cli/input.h"
+#include "cli/options.h"
+#include "cli/output.h"
+#include "cli/printing.h"
+#include "cli/reading.h"
+#include "cli/system_io.h"
 
 namespace {
 

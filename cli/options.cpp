@@ -1,4 +1,4 @@
-#include "tools/numvue_cli/options.h"
+#include "cli/options.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "tools/numvue_cli/system_io.h"
+#include "cli/system_io.h"
 
 #include <cerrno>
 #include <csignal>

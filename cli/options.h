@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-#include "tools/numvue_cli/fields.h"
+#include "cli/fields.h"
 
 // numvue-cli's command line, read into what the rest of the program does.
 struct Options {

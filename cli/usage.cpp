@@ -1,4 +1,4 @@
-#include "tools/numvue_cli/options.h"
+#include "cli/options.h"
 
 // Everything a script author needs to trust the output: what is read, what is written, byte for
 // byte, and what the exit status means.
