@@ -220,6 +220,26 @@ expect_output "--from=field"           $'FF\n'                     --from=Bin --
 expect_output "--radix=N"              $'RDX\t313\nHEX\tFF\n'      --radix=9 --fields rdx,hex ff
 expect_output "one field, just text"   $'12.141422271728516\n'     --fields flt 41424344
 expect_output "-- then a minus text"   $'4294967295\n'             --from rdx --fields dec -- -1
+# Every field by its exact name, for reading and for printing: the text 1 read by the field and
+# shown by the same field.
+while IFS='|' read -r name shown; do
+  expect_output "field named $name" "$shown"$'\n' --from "$name" --fields "$name" 1
+done <<'NAMES'
+hex|1
+dec|1
+txt|1
+rdx|1
+flt|1
+bin|00000000 00000000 00000000 00000001
+NAMES
+# A name is a field's name only when it is the whole name: longer or shorter ones are refused.
+for args in "--fields hexx" "--from decimal" "--from he" "--fields hex,bins" "--from=txt2" "--fields=flt,r"; do
+  expect_refusal "not quite a field's name: $args" $args 1
+done
+# The radix from the smallest to the largest; each writes the value 255 in its own digits.
+expect_output "radix 3, the smallest"  $'100110\n'                --radix 3 --fields rdx ff
+expect_output "radix 6"                $'1103\n'                  --radix=6 --fields rdx ff
+expect_output "radix 9, the largest"   $'313\n'                   --radix 9 --fields rdx ff
 expect_refusal "unknown option"        --bogus 1
 expect_refusal "radix 2"               --radix 2 1
 expect_refusal "radix 10"              --radix=10 1
