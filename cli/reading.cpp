@@ -13,20 +13,56 @@
 #include "value/radix_text.h"
 
 // Strict reading (the default): the field's own reader, given as many characters as the field
-// reads, must read every character of the text and find a digit, and a DEC number must lie in the
-// range of the chosen kind. Lenient reading is the dialog's: whatever the reader makes of the
-// characters the field reads. In both, FLT takes a text whole or not at all, as the FLT field does.
+// reads, must read every character of the text and find a digit, and the number must fit 32 bits
+// (for DEC: the range of the chosen kind). Lenient reading is the dialog's: whatever the reader
+// makes of the characters the field reads, wrapping past 32 bits. In both, FLT takes a text whole
+// or not at all, as the FLT field does.
+// TXT is read in the escaped form numvue-cli writes (cli/escaping.h) unless --raw: there the
+// "characters" the field reads are the bytes the escapes stand for, and a backslash that begins
+// no escape is refused in both modes. The empty TXT is the value 0, as numvue-cli writes it.
 //
 //   hex "ff" -> 0xFF;  hex "0x10" -> refused at 'x', character 2;  hex "" -> refused, no digit;
 //   hex "12345678AB" -> refused at 'A', character 9 (the field reads 8); lenient: 0x12345678;
-//   dec "4294967296" -> refused, out of range; lenient: 0;  dec "12abc" lenient -> 12.
+//   dec "4294967296" -> refused, out of range; lenient: 0;  dec "12abc" lenient -> 12;
+//   bin "1" and 32 zeros -> refused, past 32 bits; lenient: 0;
+//   txt "A\\" -> 0x415C;  txt "\xFF\xFF\xFF\xFF" -> 0xFFFFFFFF;  txt "A\q" -> refused at '\';
+//   txt "" -> 0;  txt "A\x00B" -> refused at the zero byte, character 2.
 
 namespace {
 
-// Room for as many characters as any field reads, and the terminating zero.
+// Room for as many characters as any field reads, one more, and the terminating zero.
 constexpr size_t READ_BUFFER = 64;
-static_assert(HEX_READ_LIMIT < READ_BUFFER && DEC_READ_LIMIT < READ_BUFFER && TXT_READ_LIMIT < READ_BUFFER &&
-              BIN_READ_LIMIT < READ_BUFFER && RDX_READ_LIMIT < READ_BUFFER && FLT_READ_LIMIT < READ_BUFFER);
+static_assert(HEX_READ_LIMIT + 1 < READ_BUFFER && DEC_READ_LIMIT + 1 < READ_BUFFER && TXT_READ_LIMIT + 1 < READ_BUFFER &&
+              BIN_READ_LIMIT + 1 < READ_BUFFER && RDX_READ_LIMIT + 1 < READ_BUFFER && FLT_READ_LIMIT + 1 < READ_BUFFER);
+
+// The text as the field's reader gets it: the characters the field reads, and one more to tell a
+// longer text, each with where it begins in the text as written (TXT's escapes take several).
+struct FieldInput {
+  char characters[READ_BUFFER];
+  size_t start[READ_BUFFER];  // start[i]: where character i begins; start[count]: where they end
+  size_t count = 0;           // characters taken, at most the field's limit and one more
+  bool badEscape = false;     // a backslash that begins no escape stands at start[count]
+};
+
+FieldInput fieldInput(const Options& options, const char* text, size_t length) {
+  FieldInput input;
+  const bool escaped = options.from->kind == FieldKind::Txt && !options.raw;
+  const size_t wanted = static_cast<size_t>(options.from->readLimit) + 1;
+  size_t at = 0;
+  while (input.count < wanted && at < length) {
+    unsigned char byte = static_cast<unsigned char>(text[at]);
+    const size_t taken = escaped ? unescapeByte(text, length, at, &byte) : 1;
+    if (taken == 0) {
+      input.badEscape = true;
+      break;
+    }
+    input.start[input.count] = at;
+    input.characters[input.count++] = static_cast<char>(byte);
+    at += taken;
+  }
+  input.start[input.count] = at;
+  return input;
+}
 
 TextReading readWith(const Options& options, const char* text) {
   switch (options.from->kind) {
@@ -41,35 +77,69 @@ TextReading readWith(const Options& options, const char* text) {
 }
 
 // The reason a text is refused, naming the character at position (counted from 0) and the text.
-void unreadCharacter(const Options& options, const char* text, size_t length, size_t position, char* reason) {
+void unreadCharacter(const Options& options, const char* text, size_t length, char character, size_t index,
+                     size_t position, char* reason) {
   const CliField& field = *options.from;
-  char character[QUOTED_CHARACTER_SIZE], quoted[QUOTED_TEXT_SIZE];
-  quoteCharacter(static_cast<unsigned char>(text[position]), character);
+  char quotedCharacter[QUOTED_CHARACTER_SIZE], quoted[QUOTED_TEXT_SIZE];
+  quoteCharacter(static_cast<unsigned char>(character), quotedCharacter);
   quoteText(text, length, quoted);
-  if (position == static_cast<size_t>(field.readLimit)) {
+  if (index == static_cast<size_t>(field.readLimit)) {
     std::snprintf(reason, REASON_SIZE, "%s reads at most %d characters, not %s, character %zu of %s", field.name,
-                  field.readLimit, character, position + 1, quoted);
+                  field.readLimit, quotedCharacter, position + 1, quoted);
     return;
   }
-  const bool unsignedMinus = field.kind == FieldKind::Dec && !options.isSigned && text[position] == '-';
-  std::snprintf(reason, REASON_SIZE, "%s does not read %s, character %zu of %s%s", field.name, character,
+  const bool unsignedMinus = field.kind == FieldKind::Dec && !options.isSigned && character == '-';
+  std::snprintf(reason, REASON_SIZE, "%s does not read %s, character %zu of %s%s", field.name, quotedCharacter,
                 position + 1, quoted, unsignedMinus ? "; negative numbers need --signed" : "");
+}
+
+// What a field holds, for the message that refuses a number beyond it: at most two numbers in a
+// radix, and words.
+constexpr size_t RANGE_SIZE = 2 * RADIX_TEXT_SIZE + 32;
+void rangeOf(const Options& options, char* out, size_t size) {
+  switch (options.from->kind) {
+    case FieldKind::Dec:
+      std::snprintf(out, size, "%s", options.isSigned ? "-2147483648 to 2147483647 with --signed" : "0 to 4294967295 without --signed");
+      return;
+    case FieldKind::Bin: std::snprintf(out, size, "32 digits from its first 1 on"); return;
+    case FieldKind::Rdx: {
+      char lowest[RADIX_TEXT_SIZE], highest[RADIX_TEXT_SIZE];
+      radixDigits(0x80000000u, options.radix, lowest);
+      radixDigits(0xFFFFFFFFu, options.radix, highest);
+      std::snprintf(out, size, "-%s to %s in radix %u", lowest, highest, options.radix);
+      return;
+    }
+    default: std::snprintf(out, size, "32 bits"); return;
+  }
 }
 
 }  // namespace
 
 bool readText(const Options& options, const char* text, size_t length, uint32_t* value, char* reason) {
   const CliField& field = *options.from;
+  const size_t limit = static_cast<size_t>(field.readLimit);
+  FieldInput input = fieldInput(options, text, length);
+  char quoted[QUOTED_TEXT_SIZE];
+  if (input.badEscape && input.count < limit) {  // among the characters the field reads
+    quoteText(text, length, quoted);
+    std::snprintf(reason, REASON_SIZE, "%s does not read '\\\\', character %zu of %s; write a backslash as \\\\ and any byte as \\xHH",
+                  field.name, input.start[input.count] + 1, quoted);
+    return false;
+  }
   // What the field reads of the text: its first characters, up to the first zero byte.
-  char head[READ_BUFFER];
-  const size_t kept = length < static_cast<size_t>(field.readLimit) ? length : static_cast<size_t>(field.readLimit);
-  std::memcpy(head, text, kept);
-  head[kept] = '\0';
-  const TextReading reading = readWith(options, head);
+  const size_t kept = input.count < limit ? input.count : limit;
+  const bool longer = input.count > limit || input.badEscape;
+  const char beyond = input.characters[limit];  // the first character past the limit, if any
+  input.characters[kept] = '\0';
+  const TextReading reading = readWith(options, input.characters);
 
-  const bool wholeFloat = field.kind != FieldKind::Flt || head[reading.length] == '\0';
-  if (!wholeFloat || (!options.lenient && reading.length < length)) {
-    unreadCharacter(options, text, length, reading.length, reason);
+  const bool wholeFloat = field.kind != FieldKind::Flt || input.characters[reading.length] == '\0';
+  if (!wholeFloat || (!options.lenient && (reading.length < kept || longer))) {
+    // The character not read: one the field was given, or the first beyond its limit.
+    const char character = reading.length < kept          ? input.characters[reading.length]
+                           : input.count > reading.length ? beyond
+                                                          : text[input.start[reading.length]];
+    unreadCharacter(options, text, length, character, reading.length, input.start[reading.length], reason);
     return false;
   }
   if (options.lenient) {
@@ -77,13 +147,16 @@ bool readText(const Options& options, const char* text, size_t length, uint32_t*
     return true;
   }
   const char* fault = nullptr;
-  if (!reading.hasDigit) fault = field.kind == FieldKind::Txt ? "finds no character in" : "finds no digit in";
-  else if (!reading.inRange) fault = options.isSigned ? "holds -2147483648 to 2147483647 with --signed, not"
-                                                      : "holds 0 to 4294967295 without --signed, not";
+  char range[RANGE_SIZE] = "";
+  if (!reading.hasDigit && field.kind != FieldKind::Txt) {
+    fault = "finds no digit in";
+  } else if (!reading.inRange) {
+    rangeOf(options, range, sizeof range);
+    fault = "holds";
+  }
   if (fault != nullptr) {
-    char quoted[QUOTED_TEXT_SIZE];
     quoteText(text, length, quoted);
-    std::snprintf(reason, REASON_SIZE, "%s %s %s", field.name, fault, quoted);
+    std::snprintf(reason, REASON_SIZE, "%s %s %s%s%s", field.name, fault, range, range[0] != '\0' ? ", not " : "", quoted);
     return false;
   }
   *value = reading.value;

@@ -30,6 +30,8 @@ run() {
   status=$?
 }
 stdin_is() { printf -- "$1" >"$work/in"; }
+ones() { printf '1%.0s' $(seq 1 "$1"); }
+zeros_then_one() { printf '0%.0s' $(seq 2 "$1"); printf 1; }
 stdin_empty() { : >"$work/in"; }
 
 # expect_output NAME EXPECTED ARGS...: exit status 0, stdout exactly EXPECTED, stderr empty.
@@ -144,7 +146,7 @@ expect_txt "trailing spaces kept"         'A   '              41000000
 expect_txt "space inside and at the end"  'A B '              41204200
 expect_txt "zero bytes inside as spaces"  'A B '              41004200
 expect_txt "zero is an empty text"        ''                  0
-expect_txt "txt input escaped back"       '\x01\\\x0A~'       --from txt $'\x01\\\n~'
+expect_txt "txt input escaped back"       '\x01\\\x0A~'       --from txt $'\x01\\\\\n~'
 
 # --raw writes TXT's bytes as they are, even a line feed, which then starts a line of its own.
 expect_output "--raw keeps the bytes" $'HEX\t3C23D70A\nDEC\t1008981770\nTXT\t<#\xd7\n\nRDX\t2121022120120210012\nFLT\t0.009999999776482584\nBIN\t00111100 00100011 11010111 00001010\n' \
@@ -169,7 +171,6 @@ expect_reason "bin 0b101"              "BIN does not read 'b', character 2 of \"
 expect_reason "bin blanks only"        "BIN finds no digit in \"   \""                            --from bin "   "
 expect_reason "rdx lone minus"         "RDX finds no digit in \"-\""                               --from rdx -- -
 expect_reason "rdx digit of the radix" "RDX does not read '3', character 1 of \"3\""              --from rdx 3
-expect_reason "txt empty"              "TXT finds no character in \"\""                            --from txt ""
 expect_reason "flt 1e"                 "FLT does not read 'e', character 2 of \"1e\""              --from flt 1e
 expect_reason "flt lone point"         "FLT finds no digit in \".\""                               --from flt .
 expect_reason "flt e5"                 "FLT finds no digit in \"e5\""                              --from flt e5
@@ -190,10 +191,87 @@ expect_hex "lenient txt ABCDE"         41424344  --lenient --from txt ABCDE
 expect_hex "lenient flt lone point"    0         --lenient --from flt .
 expect_reason "lenient flt 1e"         "FLT does not read 'e', character 2 of \"1e\"" --lenient --from flt 1e
 
+# BIN and RDX numbers beyond 32 bits are refused, as DEC numbers are; --lenient wraps them as the
+# dialog does. RDX holds -2147483648 to 4294967295, written in the radix.
+expect_reason "bin past 32 bits"       "BIN holds 32 digits from its first 1 on, not \"1$(zeros_then_one 33 | tr 1 0)\"" --from bin "1$(zeros_then_one 33 | tr 1 0)"
+expect_reason "bin 33 ones"            "BIN holds 32 digits from its first 1 on, not \"$(ones 33)\"" --from bin "$(ones 33)"
+expect_reason "rdx 9 past 32 bits"     "RDX holds -5478773672 to 12068657453 in radix 9, not \"88888888888888888888888\"" --radix 9 --from rdx 88888888888888888888888
+expect_reason "rdx one past the top"   "RDX holds -12112122212110202102 to 102002022201221111210 in radix 3, not \"102002022201221111211\"" --from rdx 102002022201221111211
+expect_reason "rdx one below -2^31"    "RDX holds -12112122212110202102 to 102002022201221111210 in radix 3, not \"-12112122212110202110\"" --from rdx -- -12112122212110202110
+while IFS='|' read -r name hex args; do
+  expect_output "$name" "$hex"$'\n' --fields hex $args
+done <<'FITS'
+bin: 32 ones after leading zeros|FFFFFFFF|--from bin 00000000000011111111111111111111111111111111
+rdx: the largest in radix 3|FFFFFFFF|--from rdx 102002022201221111210
+rdx: the largest in radix 9|FFFFFFFF|--radix 9 --from rdx 12068657453
+rdx: -2147483648|80000000|--from rdx -- -12112122212110202102
+rdx: leading zeros|FF|--radix 9 --from rdx 000000000000000000313
+lenient bin past 32 bits|0|--lenient --from bin 100000000000000000000000000000000
+lenient rdx 9 past 32 bits|1BDC05F8|--lenient --radix 9 --from rdx 88888888888888888888888
+lenient rdx below -2^31|7FFFFFFF|--lenient --from rdx -- -12112122212110202110
+FITS
+
+# TXT reads the escaped form that numvue-cli writes: \\ is a backslash, \xHH the byte HH (digits
+# in either case), any other byte stands for itself; the empty text is 0. The field reads four
+# bytes, however many characters their escapes take.
+while IFS='|' read -r name hex text; do
+  expect_output "txt reads $name" "$hex"$'\n' --from txt --fields hex -- "$text"
+done <<'ESCAPED'
+a doubled backslash|415C|A\\
+four escaped bytes|FFFFFFFF|\xFF\xFF\xFF\xFF
+lower-case digits|FFFFFFFF|\xff\xff\xff\xff
+escapes and plain bytes mixed|3C23D70A|<#\xD7\x0A
+a line feed and a backslash|A5C|\x0A\\
+the empty text|0|
+a backslash written as an escape|5C5C|\x5C\\
+ESCAPED
+expect_output "--raw reads the bytes themselves" $'415C5C\n' --raw --from txt --fields hex 'A\\'
+# A backslash that begins no escape is refused among the bytes the field reads, also with
+# --lenient; past them only strict reading looks.
+escape_advice='; write a backslash as \\ and any byte as \xHH'
+expect_reason "txt unknown escape"     "TXT does not read '\\\\', character 2 of \"A\\\\q\"$escape_advice"     --from txt 'A\q'
+expect_reason "txt lone backslash"     "TXT does not read '\\\\', character 2 of \"A\\\\\"$escape_advice"       --from txt 'A\'
+expect_reason "txt one digit"          "TXT does not read '\\\\', character 1 of \"\\\\x4\"$escape_advice"      --from txt '\x4'
+expect_reason "txt not a digit"        "TXT does not read '\\\\', character 1 of \"\\\\xG0\"$escape_advice"     --from txt '\xG0'
+expect_reason "txt upper-case X"       "TXT does not read '\\\\', character 1 of \"\\\\X41\"$escape_advice"     --from txt '\X41'
+expect_reason "lenient txt bad escape" "TXT does not read '\\\\', character 4 of \"ABC\\\\q\"$escape_advice"    --lenient --from txt 'ABC\q'
+expect_reason "txt bad escape past 4"  "TXT reads at most 4 characters, not '\\\\', character 5 of \"ABCD\\\\q\"" --from txt 'ABCD\q'
+expect_hex "lenient txt bad escape past 4" 41424344                                                             --lenient --from txt 'ABCD\q'
+expect_reason "txt fifth escaped byte" "TXT reads at most 4 characters, not 'E', character 17 of \"\\\\x41\\\\x42\\\\x43\\\\x44\\\\x45\"" --from txt '\x41\x42\x43\x44\x45'
+expect_reason "txt escaped zero byte"  "TXT does not read '\\x00', character 2 of \"A\\\\x00B\""                --from txt 'A\x00B'
+
+# What numvue-cli writes, it reads back: each field's text through its own reader, in one batch
+# per field, for values whose TXT holds every kind of byte. FLT's numbers come back, its words
+# (for -0, denormal numbers, infinities and NaNs) cannot and are left out here.
+printf '%s\n' 0 1 5C 415C A A0A0A0A D 20 7F 80 FF 5C5C5C5C 3C23D70A FFFFFFFF 7FFFFFFF 81828384 12345678 >"$work/values"
+printf '%s\n' 0 3F800000 3DCCCCCD 40490FDB 7F7FFFFF FF7FFFFF 800000 BF800001 5C5C5C5C >"$work/floats"
+round_trip() {  # FIELD VALUES OPTIONS...
+  local field=$1 values=$2
+  shift 2
+  "${cli[@]}" --fields "$field" "$@" <"$values" >"$work/texts" 2>"$work/err"
+  "${cli[@]}" --from "$field" --fields hex "$@" <"$work/texts" >"$work/back" 2>>"$work/err"
+  if cmp -s "$values" "$work/back" && [ ! -s "$work/err" ]; then passed=$((passed + 1)); else
+    fail "round trip through $field $*"; paste "$values" "$work/texts" "$work/back" | head -20; cat "$work/err"; fi
+}
+for field in hex dec txt rdx bin; do round_trip $field "$work/values"; done
+round_trip dec "$work/values" --signed
+round_trip rdx "$work/values" --radix 7
+round_trip bin "$work/values" --no-split
+round_trip flt "$work/floats"
+# With --raw, TXT's bytes themselves come back, as long as no line feed or carriage return is
+# among them.
+printf '%s\n' 1 415C 7F80FF01 FFFFFFFF 20 5C5C5C5C 9090909 >"$work/raw"
+round_trip txt "$work/raw" --raw
+# A zero byte inside TXT is shown as a space, and comes back as one: the one value that TXT
+# does not give back.
+stdin_is '41004200\n'
+expect_output "a zero byte inside is shown as a space" $'A B \n' --fields txt
+cp "$work/out" "$work/in"
+expect_output "... and read back as one" $'41204220\n' --from txt --fields hex
+stdin_empty
+
 # A text as long as the field's change handler reads is read; one character more is refused, with
 # the limit named on stderr.
-ones() { printf '1%.0s' $(seq 1 "$1"); }
-zeros_then_one() { printf '0%.0s' $(seq 2 "$1"); printf 1; }
 long_float() { printf '1.'; printf '0%.0s' $(seq 3 "$1"); }
 expect_limit() {  # NAME LIMIT LONGEST_ACCEPTED TOO_LONG ARGS...
   local name=$1 limit=$2 longest=$3 too_long=$4
@@ -210,8 +288,8 @@ expect_limit "hex"          8  12345678                         123456789
 expect_limit "dec"          31 "$(zeros_then_one 31)"          "$(zeros_then_one 32)"            --from dec
 expect_limit "dec signed"   31 "-$(zeros_then_one 30)"         "-$(zeros_then_one 31)"           --from dec --signed
 expect_limit "txt"          4  ABCD                             ABCDE                             --from txt
-expect_limit "bin"          44 "$(ones 44)"                     "$(ones 45)"                      --from bin
-expect_limit "rdx"          23 "$(ones 23)"                     "$(ones 24)"                      --from rdx
+expect_limit "bin"          44 "$(zeros_then_one 44)"          "$(zeros_then_one 45)"            --from bin
+expect_limit "rdx"          23 "$(zeros_then_one 23)"          "$(zeros_then_one 24)"            --from rdx
 expect_limit "flt"          44 "$(long_float 44)"               "$(long_float 45)"                --from flt
 
 # Options: field names in any case, the "=" forms, one field alone, fields in the order asked.
