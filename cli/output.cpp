@@ -37,3 +37,5 @@ bool Output::flush() {
 }
 
 const char* Output::failure() const { return std::strerror(error_); }
+
+bool Output::closedByReader() const { return error_ == EPIPE; }

@@ -333,6 +333,13 @@ run -h
 if [ $status -eq 0 ] && grep -q '^Usage: numvue-cli' "$work/out" && [ ! -s "$work/err" ]; then passed=$((passed + 1)); else fail "-h: usage"; fi
 run --help
 if [ $status -eq 0 ] && grep -q '^Usage: numvue-cli' "$work/out" && [ ! -s "$work/err" ]; then passed=$((passed + 1)); else fail "--help: usage"; fi
+# The help names the answer to a refused line, the closed pipe's status, and what does not read
+# back with the way to get the bits instead.
+missing=""
+for promise in '"(refused)"' 'with null' '^error; 141 when the reader' 'FLT.s words' '--fields hex' 'zero byte after its first byte'; do
+  grep -q -- "$promise" "$work/out" || missing+=" [$promise]"
+done
+if [ -z "$missing" ]; then passed=$((passed + 1)); else fail "--help does not say$missing"; fi
 # The version is the program's, the one project(VERSION) gives numvue.exe and its About box.
 version=$(sed -nE 's/^project\(numvue VERSION ([0-9.]+).*/\1/p' "$here/../../CMakeLists.txt")
 run --version
@@ -342,11 +349,12 @@ else
   fail "--version: [$(cat "$work/out")], not numvue-cli $version (date)"
 fi
 
-# Many values: one text per line of standard input, with no TEXT or with TEXT "-". A bad line is
-# reported with its number and gets no answer; the others are answered; the exit status is 2.
+# Many values: one text per line of standard input, with no TEXT or with TEXT "-". Every line is
+# answered in its place; a bad line with the line "(refused)", and it is named on stderr with its
+# number; the exit status is then 2.
 stdin_is 'ff\n0x10\n1\r\n\nzz\n7'
 run --fields hex,dec
-if [ $status -eq 2 ] && [ "$(cat "$work/out")" = $'HEX\tFF\nDEC\t255\nHEX\t1\nDEC\t1\nHEX\t7\nDEC\t7' ] &&
+if [ $status -eq 2 ] && [ "$(cat "$work/out")" = $'HEX\tFF\nDEC\t255\n(refused)\nHEX\t1\nDEC\t1\n(refused)\n(refused)\nHEX\t7\nDEC\t7' ] &&
    [ "$(cat "$work/err")" = $'numvue-cli: line 2: HEX does not read \'x\', character 2 of "0x10"\nnumvue-cli: line 4: HEX finds no digit in ""\nnumvue-cli: line 5: HEX does not read \'z\', character 1 of "zz"' ]; then
   passed=$((passed + 1))
 else
@@ -358,6 +366,49 @@ stdin_is '-1\n0\n'
 expect_output "batch, every line good" $'4294967295\n0\n' --from rdx --fields dec
 stdin_empty
 expect_output "batch, no input" '' --fields hex
+
+# expect_answers NAME STATUS EXPECTED ARGS...: the exit status and stdout exactly EXPECTED, one
+# stderr line for each refused line.
+expect_answers() {
+  local name=$1 expected_status=$2 expected=$3
+  shift 3
+  printf '%s' "$expected" >"$work/expected"
+  run "$@"
+  local refused
+  refused=$(grep -cE '^\(refused\)$|^null$' "$work/out")
+  if [ $status -ne "$expected_status" ] || ! cmp -s "$work/expected" "$work/out" || [ "$(wc -l <"$work/err")" -ne "$refused" ]; then
+    fail "$name: status $status"; diff "$work/expected" "$work/out" | head -10; cat "$work/err"; return
+  fi
+  passed=$((passed + 1))
+}
+# One line per value for several fields: --format tsv, the texts separated by tabs, and
+# --format jsonl, a JSON object with the fields' names as keys and their texts as strings (TXT in
+# its escaped form, JSON-escaped in turn). A refused line is answered with "(refused)", or null in
+# JSON, in its place.
+stdin_is 'ff\nzz\n'
+expect_answers "tsv, every field" 2 $'FF\t255\t\\xFF\t100110\tDenormalized Number\t00000000 00000000 00000000 11111111\n(refused)\n' --format tsv
+stdin_is '22\n5C\n\n'
+expect_answers "tsv, two fields" 2 $'22\t"\n5C\t\\\\\n(refused)\n' --format tsv --fields hex,txt
+stdin_is '22\n5C\nzz\n7F800000\n'
+expect_answers "jsonl, quote and backslash escaped" 2 $'{"TXT":"\\"","HEX":"22"}\n{"TXT":"\\\\\\\\","HEX":"5C"}\nnull\n{"TXT":"\\\\x7F\\\\x80  ","HEX":"7F800000"}\n' --format jsonl --fields txt,hex
+stdin_empty
+expect_answers "jsonl, every field" 0 $'{"HEX":"3F800000","DEC":"1065353216","TXT":"?\\\\x80  ","RDX":"2202020122112212112","FLT":"1","BIN":"00111111 10000000 00000000 00000000"}\n' --format=JSONL 3F800000
+# The empty line is TXT's text of 0: answered, not refused.
+stdin_is '\nA\n'
+expect_answers "txt: an empty line is 0" 0 $'0\n41\n' --from txt --fields hex --format tsv
+# Many lines, every third refused: as many answers as lines, each in its line's place.
+seq 1 300 | awk 'NR % 3 == 0 { print "x" NR; next } { print }' >"$work/in"
+expected=$(seq 1 300 | awk 'NR % 3 == 0 { print "(refused)"; next } { print }')
+expect_answers "every line answered in its place" 2 "$expected"$'\n' --from dec --fields dec
+# --raw TXT may hold tabs, line feeds and bytes JSON cannot carry: not in these layouts. Reading
+# TXT's bytes with --raw is still fine when TXT is not printed.
+expect_refusal "--raw with tsv and TXT" --raw --format tsv 41
+expect_refusal "--raw with jsonl and TXT" --raw --format jsonl --fields hex,txt 41
+stdin_is 'A\\\n'
+expect_answers "--raw reading into jsonl" 0 $'{"HEX":"415C"}\n' --raw --format jsonl --from txt --fields hex
+stdin_empty
+expect_refusal "unknown format"        --format xml 1
+expect_refusal "--format without one"  1 --format
 # Each answer goes out before the program waits for the next line, so that another program can
 # talk to it line by line.
 # Bash forgets a coprocess's pid and descriptors as soon as it has reaped it, which can happen
@@ -378,7 +429,7 @@ if [ "$answers" = "255 16 " ]; then passed=$((passed + 1)); else fail "line by l
 # unread character; the next line is still answered.
 printf 'A\0B\n%s\n0\n' "$(head -c 200000 /dev/zero | tr '\0' 1)" >"$work/in"
 run --from txt --fields hex
-if [ $status -eq 2 ] && [ "$(cat "$work/out")" = 30 ] && [ "$(wc -l <"$work/err")" -eq 2 ] &&
+if [ $status -eq 2 ] && [ "$(cat "$work/out")" = $'(refused)\n(refused)\n30' ] && [ "$(wc -l <"$work/err")" -eq 2 ] &&
    grep -q "^numvue-cli: line 1: TXT does not read '\\\\x00', character 2 of " "$work/err" &&
    grep -q "^numvue-cli: line 2: TXT reads at most 4 characters, not '1', character 5 of \"$(ones 40)\"...$" "$work/err"; then
   passed=$((passed + 1))
@@ -387,8 +438,8 @@ else
 fi
 stdin_empty
 
-# Output errors: a full disk and a closed pipe end the program with status 1 and one line on
-# stderr, for a single value, for --help and for many values.
+# Output errors: a full disk ends the program with status 1 and one line on stderr, for a single
+# value, for --help and for many values.
 if [ -w /dev/full ]; then
   for args in "ff" "--help" "-"; do
     printf 'ff\n1\n' >"$work/in"
@@ -404,10 +455,12 @@ fi
 seq 1 200000 >"$work/in"
 { "${cli[@]}" --from dec <"$work/in" 2>"$work/err"; echo $? >"$work/status"; } | head -c 1 >/dev/null
 status=$(cat "$work/status")
-if [ "$status" -eq 1 ] && one_line_on_stderr && grep -q '^numvue-cli: cannot write the output' "$work/err"; then
+# A pipe closed by its reader ends the program quietly, as it ends Unix tools, with the status a
+# shell shows for them: 141 (128 + SIGPIPE), the same on Windows.
+if [ "$status" -eq 141 ] && [ ! -s "$work/err" ]; then
   passed=$((passed + 1))
 else
-  fail "closed pipe: status $status"; cat "$work/err"
+  fail "closed pipe: status $status, not 141 with nothing on stderr"; cat "$work/err"
 fi
 stdin_empty
 
