@@ -129,7 +129,7 @@ bool readText(const Options& options, const char* text, size_t length, uint32_t*
   // What the field reads of the text: its first characters, up to the first zero byte.
   const size_t kept = input.count < limit ? input.count : limit;
   const bool longer = input.count > limit || input.badEscape;
-  const char beyond = input.characters[limit];  // the first character past the limit, if any
+  const char beyond = input.count > limit ? input.characters[limit] : '\0';  // the first past the limit
   input.characters[kept] = '\0';
   const TextReading reading = readWith(options, input.characters);
 
@@ -146,17 +146,16 @@ bool readText(const Options& options, const char* text, size_t length, uint32_t*
     *value = reading.value;
     return true;
   }
-  const char* fault = nullptr;
-  char range[RANGE_SIZE] = "";
   if (!reading.hasDigit && field.kind != FieldKind::Txt) {
-    fault = "finds no digit in";
-  } else if (!reading.inRange) {
-    rangeOf(options, range, sizeof range);
-    fault = "holds";
-  }
-  if (fault != nullptr) {
     quoteText(text, length, quoted);
-    std::snprintf(reason, REASON_SIZE, "%s %s %s%s%s", field.name, fault, range, range[0] != '\0' ? ", not " : "", quoted);
+    std::snprintf(reason, REASON_SIZE, "%s finds no digit in %s", field.name, quoted);
+    return false;
+  }
+  if (!reading.inRange) {
+    char range[RANGE_SIZE];
+    rangeOf(options, range, sizeof range);
+    quoteText(text, length, quoted);
+    std::snprintf(reason, REASON_SIZE, "%s holds %s, not %s", field.name, range, quoted);
     return false;
   }
   *value = reading.value;
