@@ -7,7 +7,6 @@
 // systems) after which the program ends in its own way.
 void prepareStandardStreams();
 // Like read(2) and write(2) on standard input and output, retried when interrupted. A result
-// below 0 is a failure with errno set; a pipe whose reader has gone gives EPIPE also on Windows,
-// whose C library says EINVAL for it.
+// below 0 is a failure with errno set; a pipe whose reader has gone gives EPIPE also on Windows.
 long readInput(char* buffer, size_t size);
 long writeOutput(const char* data, size_t size);

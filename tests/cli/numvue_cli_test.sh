@@ -452,16 +452,19 @@ if [ -w /dev/full ]; then
     fi
   done
 fi
-seq 1 200000 >"$work/in"
-{ "${cli[@]}" --from dec <"$work/in" 2>"$work/err"; echo $? >"$work/status"; } | head -c 1 >/dev/null
-status=$(cat "$work/status")
 # A pipe closed by its reader ends the program quietly, as it ends Unix tools, with the status a
-# shell shows for them: 141 (128 + SIGPIPE), the same on Windows.
-if [ "$status" -eq 141 ] && [ ! -s "$work/err" ]; then
-  passed=$((passed + 1))
-else
-  fail "closed pipe: status $status, not 141 with nothing on stderr"; cat "$work/err"
-fi
+# shell shows for them: 141 (128 + SIGPIPE), the same on Windows. The reader ends after a byte or
+# after a line (under Wine the two meet the program's write at different moments).
+seq 1 200000 >"$work/in"
+for reader in "head -c 1" "head -1"; do
+  { "${cli[@]}" --from dec <"$work/in" 2>"$work/err"; echo $? >"$work/status"; } | $reader >/dev/null
+  status=$(cat "$work/status")
+  if [ "$status" -eq 141 ] && [ ! -s "$work/err" ]; then
+    passed=$((passed + 1))
+  else
+    fail "closed pipe, $reader: status $status, not 141 with nothing on stderr"; cat "$work/err"
+  fi
+done
 stdin_empty
 
 echo "$passed passed, $failed failed"
