@@ -3,6 +3,7 @@
 namespace {
 constexpr unsigned BITS_PER_VALUE = 32;
 constexpr unsigned BITS_PER_GROUP = 8;
+constexpr uint32_t TOP_BIT = 0x80000000u;
 }  // namespace
 
 unsigned binaryText(uint32_t value, bool split, char* out) {
@@ -22,6 +23,7 @@ TextReading binReading(const char* text) {
     const char c = text[reading.length];
     if (c == ' ') continue;
     if (c != '0' && c != '1') return reading;
+    if ((reading.value & TOP_BIT) != 0) reading.inRange = false;  // this digit shifts it out
     reading.value = reading.value * 2 + static_cast<uint32_t>(c - '0');
     reading.hasDigit = true;
   }

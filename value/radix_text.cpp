@@ -1,5 +1,10 @@
 #include "value/radix_text.h"
 
+namespace {
+// The magnitude of the most negative 32-bit two's complement number, -2147483648.
+constexpr uint32_t LARGEST_NEGATED = 0x80000000u;
+}  // namespace
+
 unsigned radixDigits(uint32_t value, unsigned radix, char* out) {
   // Radix 0 would divide by zero, radix 1 never reach zero and run past the buffer, and a radix
   // above 10 would write characters that are not digits.
@@ -28,9 +33,11 @@ TextReading rdxReading(const char* text, unsigned radix) {
     // Unsigned difference: every character below '0' gives a large digit and ends the parse.
     const unsigned digit = static_cast<unsigned char>(text[reading.length] - '0');
     if (digit >= radix) break;
+    if (static_cast<uint64_t>(magnitude) * radix + digit > UINT32_MAX) reading.inRange = false;
     magnitude = magnitude * radix + digit;
     reading.hasDigit = true;
   }
+  if (negative && magnitude > LARGEST_NEGATED) reading.inRange = false;
   reading.value = negative ? 0u - magnitude : magnitude;
   return reading;
 }

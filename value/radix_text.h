@@ -19,6 +19,9 @@ unsigned radixDigits(uint32_t value, unsigned radix, char* out);
 //   radix 3: "-" -> 0, "-1" -> 0xFFFFFFFF, "-12" -> 0xFFFFFFFB, "12x3" -> 5, "3" -> 0, "1-1" -> 1,
 //   "102002022201221111211" -> 0.
 uint32_t parseRdx(const char* text, unsigned radix);
-// The same reading with how far it got; the sign is read, but it is no digit:
-//   radix 3: "12x3" -> 5, length 2; "-" -> 0, length 1, no digit.
+// The same reading with how far it got; the sign is read, but it is no digit. In range are the
+// numbers from -2147483648 to 4294967295: those that 32 bits hold, unsigned or as two's complement.
+//   radix 3: "12x3" -> 5, length 2; "-" -> 0, length 1, no digit;
+//   radix 3: "102002022201221111211" (0xFFFFFFFF + 1) -> 0, out of range;
+//   radix 3: "-12112122212110202102" (-0x80000000) -> 0x80000000, in range; one more below, out.
 TextReading rdxReading(const char* text, unsigned radix);

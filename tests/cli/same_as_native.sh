@@ -48,9 +48,13 @@ compare() {  # NAME INPUT ARGS...
 compare "$count values, six fields" "$work/hex"
 compare "$count values, signed, unsplit, radix 7" "$work/hex" --signed --no-split --radix 7
 compare "$count values, TXT as bytes" "$work/hex" --raw --fields txt
-# Every field's own text read back by its reader: the texts come from the native program.
+compare "$count values, one JSON object each" "$work/hex" --format jsonl --signed
+# Every field's own text read back by its reader: the texts come from the native program. TXT is
+# read both ways: its escaped form, and its bytes with --raw.
 for field in dec txt bin flt rdx; do
-  "$native" --fields "$field" --raw --radix 5 <"$work/hex" >"$work/$field" 2>/dev/null
+  "$native" --fields "$field" --radix 5 <"$work/hex" >"$work/$field" 2>/dev/null
   compare "$count values read by $field" "$work/$field" --from "$field" --radix 5 --fields hex
 done
+"$native" --fields txt --raw <"$work/hex" >"$work/txt-raw" 2>/dev/null
+compare "$count values read by txt as bytes" "$work/txt-raw" --from txt --raw --fields hex --format tsv
 exit $failed

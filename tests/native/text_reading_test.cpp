@@ -34,12 +34,15 @@ TextReading readWith(const std::string& reader, const char* text) {
   if (reader == "txt") return txtReading(text);
   if (reader == "bin") return binReading(text);
   if (reader == "rdx 3") return rdxReading(text, 3);
+  if (reader == "rdx 9") return rdxReading(text, 9);
   if (reader == "flt") return floatReading(text);
   ADD_FAILURE() << "no reader " << reader;
   return {};
 }
 
 TEST(TextReading, EachReaderSaysHowFarItGot) {
+  const std::string oneAnd32Zeros = "1" + std::string(32, '0'), zeroAnd32Ones = "0" + std::string(32, '1');
+  const std::string ones33 = std::string(33, '1'), splitOnes = "11111111 11111111 11111111 11111111 ";
   const ReadingCase cases[] = {
       {"hex", "1a2B", 0x1A2B, 4, true, true},
       {"hex", "0x10", 0, 1, true, true},
@@ -68,11 +71,23 @@ TEST(TextReading, EachReaderSaysHowFarItGot) {
       {"bin", "10 2 1", 2, 3, true, true},
       {"bin", "   ", 0, 3, false, true},
       {"bin", "0b101", 0, 1, true, true},
+      // Past 32 bits: the value wraps, as the dialog reads it, and is out of range.
+      {"bin", oneAnd32Zeros.c_str(), 0, 33, true, false},
+      {"bin", ones33.c_str(), 0xFFFFFFFF, 33, true, false},
+      {"bin", zeroAnd32Ones.c_str(), 0xFFFFFFFF, 33, true, true},  // leading zeros do not count
+      {"bin", splitOnes.c_str(), 0xFFFFFFFF, 36, true, true},
       {"rdx 3", "12x3", 5, 2, true, true},
       {"rdx 3", "-12", 0xFFFFFFFB, 3, true, true},
       {"rdx 3", "-", 0, 1, false, true},
       {"rdx 3", "1-1", 1, 1, true, true},
       {"rdx 3", "3", 0, 0, false, true},
+      {"rdx 3", "102002022201221111210", 0xFFFFFFFF, 21, true, true},
+      {"rdx 3", "102002022201221111211", 0, 21, true, false},  // 0xFFFFFFFF + 1
+      {"rdx 3", "0000102002022201221111210", 0xFFFFFFFF, 25, true, true},
+      {"rdx 3", "-12112122212110202102", 0x80000000, 21, true, true},  // -2147483648
+      {"rdx 3", "-12112122212110202110", 0x7FFFFFFF, 21, true, false},  // -2147483649
+      {"rdx 9", "88888888888888888888888", 0x1BDC05F8, 23, true, false},
+      {"rdx 9", "12068657453", 0xFFFFFFFF, 11, true, true},
       {"flt", "1.5e+2", 0x43160000, 6, true, true},
       {"flt", "-0", 0x80000000, 2, true, true},
       {"flt", ".", 0, 1, false, true},
@@ -94,6 +109,38 @@ TEST(TextReading, EachReaderSaysHowFarItGot) {
     EXPECT_EQ(reading.length, c.length) << where;
     EXPECT_EQ(reading.hasDigit, c.hasDigit) << where;
     EXPECT_EQ(reading.inRange, c.inRange) << where;
+  }
+}
+
+// Writes a number of up to 64 bits in the radix, as the RDX field would if it had the room.
+std::string digitsOf(uint64_t number, unsigned radix) {
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char>('0' + number % radix));
+    number /= radix;
+  } while (number != 0);
+  return digits;
+}
+
+// In every radix the range ends where 32 bits end: 4294967295 and -2147483648 are in, one further
+// out is not, whichever digit the multiplication goes past 32 bits at.
+TEST(TextReading, RdxIsInRangeExactlyFromMinus2147483648To4294967295) {
+  const struct {
+    int64_t number;
+    bool inRange;
+  } edges[] = {{0xFFFFFFFFll, true},      {0x100000000ll, false}, {0x1FFFFFFFFll, false},
+               {-0x80000000ll, true},     {-0x80000001ll, false}, {-0xFFFFFFFFll, false},
+               {0, true},                 {-1, true}};
+  for (unsigned radix = 3; radix <= 9; ++radix) {
+    for (const auto& edge : edges) {
+      const uint64_t magnitude = edge.number < 0 ? static_cast<uint64_t>(-edge.number) : static_cast<uint64_t>(edge.number);
+      std::string text = edge.number < 0 ? "-" : "";
+      text += digitsOf(magnitude, radix);
+      const TextReading reading = rdxReading(text.c_str(), radix);
+      EXPECT_EQ(reading.inRange, edge.inRange) << text << " radix " << radix;
+      EXPECT_EQ(reading.value, static_cast<uint32_t>(edge.number)) << text << " radix " << radix << ": wraps as the dialog reads it";
+      EXPECT_EQ(reading.length, text.size()) << text << " radix " << radix;
+    }
   }
 }
 

@@ -206,7 +206,10 @@ INSTANTIATE_TEST_SUITE_P(
                     InitialValueCase{"LargestUnsigned", "4294967295", "FFFFFFFF"},
                     InitialValueCase{"ExtraArgumentsIgnored", "-1 99 abc", "FFFFFFFF"},
                     InitialValueCase{"Zero", "0", "0"},
-                    InitialValueCase{"TrailingLettersIgnored", "12ab", "C"}),
+                    InitialValueCase{"TrailingLettersIgnored", "12ab", "C"},
+                    InitialValueCase{"NotANumber", "abc", "0"},
+                    InitialValueCase{"EmptyQuoted", "\"\"", "0"},
+                    InitialValueCase{"Past32BitsWraps", "4294967296", "0"}),
     [](const testing::TestParamInfo<InitialValueCase>& value) { return std::string(value.param.name); });
 
 // Every way a companion ends saves the settings, host options and the enlarged window included.
@@ -237,6 +240,31 @@ INSTANTIATE_TEST_SUITE_P(Ends, CompanionEndTest, testing::Values(CompanionEnd::C
                          [](const testing::TestParamInfo<CompanionEnd>& end) {
                            return std::string(end.param == CompanionEnd::CloseButton ? "CloseButton" : "EscapeKey");
                          });
+
+// A host window without the protocol's controls: every check box reads as unchecked, so the three
+// options are off, whatever the settings file held, and saved off; a Get reads the empty text,
+// so the value becomes 0; a Set writes nowhere. Numvue keeps running and ends as usual.
+TEST(CompanionWithoutControls, ReadsUncheckedAndEmptyAndSavesThat) {
+  TestHost host(TestHost::Controls::None);
+  const std::string folder = freshFolder();
+  writeFile(settingsFile(folder), optionsFile({{"config", "14"}}));
+  NumvueProcess numvue;
+  ASSERT_TRUE(numvue.start(folder, host.handleArgument() + " 4660"));
+  HWND dialog = numvue.waitForDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(isChecked(dialog, IDC_SIGNED));
+  EXPECT_FALSE(isChecked(dialog, IDC_ALWAYS_ON_TOP));
+  EXPECT_FALSE(isChecked(dialog, IDC_SPLIT_BINARY));
+  sendAndPump(GetDlgItem(dialog, IDC_SET_OPERAND1), BM_CLICK);
+  EXPECT_EQ(bitGridValue(dialog), 0x1234u) << "a Set leaves the value alone";
+  sendAndPump(GetDlgItem(dialog, IDC_GET_OPERAND2), BM_CLICK);
+  EXPECT_EQ(bitGridValue(dialog), 0u);
+  EXPECT_EQ(controlText(dialog, IDC_HEX_EDIT), "0");
+  EXPECT_EQ(numvue.close(), 0u);
+  auto options = optionMap(readFile(settingsFile(folder)));
+  EXPECT_EQ(options["config"], "0") << "the options read as unchecked are saved so";
+  EXPECT_EQ(options["value"], "0");
+}
 
 // The watchdog ends a companion whose host window is gone: settings saved, exit code 0, soon. How
 // soon, over several runs, is a figure of tests/timing/companion_timing_test.cpp.

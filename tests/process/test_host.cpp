@@ -34,13 +34,15 @@ void addControl(HWND parent, const char* className, DWORD style, int id, int y) 
 }
 }  // namespace
 
-TestHost::TestHost() {
+TestHost::TestHost(Controls controls) {
   registerHostClass(hostProc);
   window_ = CreateWindowExA(0, HOST_CLASS, HOST_CAPTION, WS_OVERLAPPEDWINDOW, 0, 0, 200, 220, nullptr, nullptr,
                             GetModuleHandleA(nullptr), nullptr);
   int y = 5;
-  for (int id : {OPERAND1, OPERAND2, RESULT}) addControl(window_, "EDIT", WS_BORDER | ES_AUTOHSCROLL, id, y += 25);
-  for (int id : {SIGNED, ALWAYS_ON_TOP, SPLIT_BINARY}) addControl(window_, "BUTTON", BS_AUTOCHECKBOX, id, y += 25);
+  if (controls == Controls::All) {
+    for (int id : {OPERAND1, OPERAND2, RESULT}) addControl(window_, "EDIT", WS_BORDER | ES_AUTOHSCROLL, id, y += 25);
+    for (int id : {SIGNED, ALWAYS_ON_TOP, SPLIT_BINARY}) addControl(window_, "BUTTON", BS_AUTOCHECKBOX, id, y += 25);
+  }
   SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   icon_ = createHostIcon();
   SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));

@@ -11,7 +11,10 @@ class TestHost {
   static constexpr int OPERAND1 = 100, OPERAND2 = 101, RESULT = 105;  // hexadecimal text edits
   static constexpr int SIGNED = 109, ALWAYS_ON_TOP = 111, SPLIT_BINARY = 121;  // check boxes
 
-  TestHost();
+  // Without controls, the host window has none of them: a window that names a host but does not
+  // speak the protocol.
+  enum class Controls { All, None };
+  explicit TestHost(Controls controls = Controls::All);
   TestHost(const TestHost&) = delete;
   TestHost& operator=(const TestHost&) = delete;
   ~TestHost();

@@ -18,6 +18,8 @@ class Output {
   bool flush();
   // Why the output failed, as the system says it.
   const char* failure() const;
+  // Whether it failed because its reader closed it (a pipe to a program that has ended).
+  bool closedByReader() const;
 
   static constexpr size_t CAPACITY = 1 << 16;
 

@@ -1,10 +1,10 @@
-#include "tools/numvue_cli/output.h"
+#include "cli/output.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
-#include "tools/numvue_cli/system_io.h"
+#include "cli/system_io.h"
 
 Output::Output() : buffer_(static_cast<char*>(std::malloc(CAPACITY))) {
   if (buffer_ == nullptr) error_ = ENOMEM;
@@ -37,3 +37,5 @@ bool Output::flush() {
 }
 
 const char* Output::failure() const { return std::strerror(error_); }
+
+bool Output::closedByReader() const { return error_ == EPIPE; }

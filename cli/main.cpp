@@ -5,27 +5,33 @@
 //
 //   numvue-cli 41424344            ->  HEX 41424344, DEC 1094861636, TXT ABCD, ...
 //   numvue-cli --from dec --signed -1
-//   printf 'ff\n0x10\n' | numvue-cli --fields dec   ->  255, then "line 2: ..." on stderr, status 2
+//   printf 'ff\n0x10\n' | numvue-cli --fields dec   ->  255 and (refused), "line 2: ..." on stderr,
+//                                                     status 2
 #include <cstdio>
 #include <cstring>
 
-#include "tools/numvue_cli/input.h"
-#include "tools/numvue_cli/options.h"
-#include "tools/numvue_cli/output.h"
-#include "tools/numvue_cli/printing.h"
-#include "tools/numvue_cli/reading.h"
-#include "tools/numvue_cli/system_io.h"
+#include "cli/input.h"
+#include "cli/options.h"
+#include "cli/output.h"
+#include "cli/printing.h"
+#include "cli/reading.h"
+#include "cli/system_io.h"
 
 namespace {
 
 constexpr int EXIT_IO_FAILURE = 1;
 constexpr int EXIT_REFUSED = 2;
+// The reader closed the output (numvue-cli ... | head -1): the program ends quietly, as Unix tools
+// do, with the status a shell reports for one that a closed pipe ended (128 + SIGPIPE), so that a
+// script sees the same on Linux and on Windows.
+constexpr int EXIT_CLOSED_PIPE = 141;
 
 // The standard streams, each with its buffer, for the whole run.
 Output output;
 Input input;
 
 int outputFailed() {
+  if (output.closedByReader()) return EXIT_CLOSED_PIPE;
   std::fprintf(stderr, "numvue-cli: cannot write the output: %s\n", output.failure());
   return EXIT_IO_FAILURE;
 }
@@ -41,8 +47,9 @@ int answerText(const Options& options) {
   return 0;
 }
 
-// One answer per line of standard input. The answers of the lines read so far go out before the
-// program waits for more input, so that another program can talk to it line by line.
+// One answer per line of standard input, in its place: a refused line is answered with the marker
+// of printRefusal and named on standard error. The answers of the lines read so far go out
+// before the program waits for more input, so that another program can talk to it line by line.
 int answerLines(const Options& options) {
   int status = 0;
   for (;;) {
@@ -63,6 +70,7 @@ int answerLines(const Options& options) {
     } else {
       std::fprintf(stderr, "numvue-cli: line %lu: %s\n", line.number, reason);
       status = EXIT_REFUSED;
+      if (!printRefusal(output, options)) return outputFailed();
     }
   }
   if (!output.flush()) return outputFailed();

@@ -1,6 +1,8 @@
-#include "tools/numvue_cli/escaping.h"
+#include "cli/escaping.h"
 
 #include <cstring>
+
+#include "value/hex_text.h"
 
 namespace {
 constexpr unsigned char FIRST_PRINTABLE = 0x20, LAST_PRINTABLE = 0x7E;
@@ -21,6 +23,24 @@ size_t escapeByte(unsigned char byte, char* out) {
   out[2] = HEX_DIGITS[byte >> 4];
   out[3] = HEX_DIGITS[byte & 0xF];
   return 4;
+}
+
+size_t unescapeByte(const char* text, size_t length, size_t at, unsigned char* byte) {
+  if (text[at] != '\\') {
+    *byte = static_cast<unsigned char>(text[at]);
+    return 1;
+  }
+  if (at + 1 < length && text[at + 1] == '\\') {
+    *byte = '\\';
+    return 2;
+  }
+  if (at + 3 < length && text[at + 1] == 'x') {
+    const int high = hexDigitValue(text[at + 2]), low = hexDigitValue(text[at + 3]);
+    if (high < 0 || low < 0) return 0;
+    *byte = static_cast<unsigned char>(high * 16 + low);
+    return 4;
+  }
+  return 0;
 }
 
 void quoteCharacter(unsigned char byte, char* out) {

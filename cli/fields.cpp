@@ -1,4 +1,4 @@
-#include "tools/numvue_cli/fields.h"
+#include "cli/fields.h"
 
 #include "value/field_read_limits.h"
 
@@ -18,12 +18,13 @@ namespace {
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 }  // namespace
 
+bool isName(const char* name, const char* end, const char* known) {
+  while (name != end && *known != '\0' && upper(*name) == upper(*known)) ++name, ++known;
+  return name == end && *known == '\0';
+}
+
 const CliField* fieldNamed(const char* name, const char* end) {
-  for (const CliField& field : FIELDS) {
-    const char* n = name;
-    const char* f = field.name;
-    while (n != end && *f != '\0' && upper(*n) == *f) ++n, ++f;
-    if (n == end && *f == '\0') return &field;
-  }
+  for (const CliField& field : FIELDS)
+    if (isName(name, end, field.name)) return &field;
   return nullptr;
 }

@@ -1,4 +1,4 @@
-#include "tools/numvue_cli/options.h"
+#include "cli/options.h"
 
 #include <cstdio>
 #include <cstring>
@@ -39,6 +39,27 @@ bool readFieldList(const char* list, Options* options) {
     if (*end == '\0') return true;
     name = end + 1;
   }
+}
+
+// "lines", "tsv" or "jsonl", in any case.
+bool readFormat(const char* name, Format* format) {
+  static const struct {
+    const char* name;
+    Format format;
+  } FORMATS[] = {{"lines", Format::Lines}, {"tsv", Format::Tsv}, {"jsonl", Format::Jsonl}};
+  for (const auto& known : FORMATS) {
+    if (isName(name, name + std::strlen(name), known.name)) {
+      *format = known.format;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool printsTxt(const Options& options) {
+  for (size_t i = 0; i < options.printedCount; ++i)
+    if (options.printed[i]->kind == FieldKind::Txt) return true;
+  return false;
 }
 
 // An option that takes a value, as "--name VALUE" or "--name=VALUE". Returns the value, or
@@ -96,6 +117,9 @@ Request readOptions(int argc, char** argv, Options* options) {
       if (missing) return refuse("--fields needs a list of fields, such as hex,flt");
       if (!readFieldList(value, options))
         return refuse("--fields takes fields from hex, dec, txt, rdx, flt and bin, each once, separated by commas, not ", value);
+    } else if ((value = optionValue("--format", argc, argv, &i, &missing)) != nullptr || missing) {
+      if (missing) return refuse("--format needs a layout: lines, tsv or jsonl");
+      if (!readFormat(value, &options->format)) return refuse("--format takes lines, tsv or jsonl, not ", value);
     } else if ((value = optionValue("--radix", argc, argv, &i, &missing)) != nullptr || missing) {
       if (missing) return refuse("--radix needs a number from 3 to 9");
       if (!readRadix(value, &options->radix)) return refuse("radix must be 3 to 9, not ", value);
@@ -103,5 +127,10 @@ Request readOptions(int argc, char** argv, Options* options) {
       return refuse("unknown option: ", arg);
     }
   }
+  // A line per value keeps its shape only while no text holds a tab, a line feed or a byte that
+  // JSON cannot carry; TXT's bytes themselves may be any of them.
+  if (options->raw && options->format != Format::Lines && printsTxt(*options))
+    return refuse("--raw TXT may hold any byte, which --format tsv and jsonl cannot carry: print TXT escaped, or "
+                  "leave it out of --fields");
   return Request::Run;
 }

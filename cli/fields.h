@@ -19,3 +19,6 @@ const CliField& fieldOf(FieldKind kind);
 // The field of a name in any case ("hex", "HEX", "Hex"), or nullptr; the name ends at end, which
 // lets a name stand inside a list such as "hex,flt".
 const CliField* fieldNamed(const char* name, const char* end);
+// Whether the name from name to end is known, whole, in any case: ("Hex", "HEX") and
+// ("tsv", "TSV") are, ("hexx", "HEX") and ("he", "HEX") are not.
+bool isName(const char* name, const char* end, const char* known);

@@ -1,10 +1,10 @@
-#include "tools/numvue_cli/input.h"
+#include "cli/input.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
-#include "tools/numvue_cli/system_io.h"
+#include "cli/system_io.h"
 
 Input::Input() : buffer_(static_cast<char*>(std::malloc(CAPACITY))) {
   if (buffer_ == nullptr) error_ = ENOMEM;

@@ -1,7 +1,11 @@
 #pragma once
 #include <cstddef>
 
-#include "tools/numvue_cli/fields.h"
+#include "cli/fields.h"
+
+// How the answer to one value is laid out: one line per field (the name, a tab, the text; the text
+// alone for one field), or one line per value: the texts separated by tabs, or a JSON object.
+enum class Format { Lines, Tsv, Jsonl };
 
 // numvue-cli's command line, read into what the rest of the program does.
 struct Options {
@@ -12,6 +16,7 @@ struct Options {
   bool split = true;
   bool raw = false;
   bool lenient = false;
+  Format format = Format::Lines;
   unsigned radix = 3;
   const char* text = nullptr;  // nullptr: one text per line from standard input
 };
