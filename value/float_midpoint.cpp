@@ -47,11 +47,10 @@ static_assert(bitsOfPowerOfFive(-(LOWEST_LEAD - MAX_DIGITS + 1)) + 25 <= 32 * LI
 static_assert(MAX_DIGITS * 10 / 3 + 1 <= 32 * LIMBS);  // 10^113 < 2^(113 * 10 / 3)
 static_assert(HIGHEST_LEAD - MAX_DIGITS + 1 < 0);
 
-constexpr uint32_t CHUNK_SCALE[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
-constexpr int CHUNK_DIGITS = 9;
+constexpr int CHUNK_DIGITS = 9;  // 10^9 < 2^32
 
-// The sign of a * 2^shift - b; a and b are not zero.
-int compareShifted(Integer a, int shift, Integer b) {
+// The sign of a * 2^shift - b; a and b are not zero. Changes a or b.
+int compareShifted(Integer& a, int shift, Integer& b) {
   const int aLength = static_cast<int>(a.bitLength()) + (shift > 0 ? shift : 0);
   const int bLength = static_cast<int>(b.bitLength()) + (shift < 0 ? -shift : 0);
   if (aLength != bLength) return aLength < bLength ? -1 : 1;
@@ -73,11 +72,12 @@ uint32_t nearerNeighbour(const DecimalNumber& number, uint32_t below) {
   Integer d;
   int taken = 0;
   while (taken < MAX_DIGITS && !digits.atEnd()) {
-    uint32_t chunk = 0;
-    int length = 0;
-    for (; length < CHUNK_DIGITS && taken < MAX_DIGITS && !digits.atEnd(); ++length, ++taken)
+    uint32_t chunk = 0, scale = 1;
+    for (int length = 0; length < CHUNK_DIGITS && taken < MAX_DIGITS && !digits.atEnd(); ++length, ++taken) {
       chunk = chunk * 10 + digits.take();
-    d.multiplyAdd(CHUNK_SCALE[length], chunk);
+      scale *= 10;
+    }
+    d.multiplyAdd(scale, chunk);
   }
   const bool beyond = !digits.restIsZero();
   const int q = lead - taken + 1;

@@ -16,29 +16,28 @@
 //  1. V = 0: zero. lead >= 39: V >= 10^39 > 2^128, infinity. lead <= -47: V < 10^-46 < 2^-150
 //     (half the least denormal), zero. Settled without looking further, whatever the exponent.
 //  2. Otherwise W = the first (at most) 19 significant digits, q the place of the last of them,
-//     V = (W + t) * 10^q with 0 <= t < 1 (t = 0 unless a non-zero digit was cut off). From
+//     V = (W + t) * 10^q with 0 <= t < 1 (t = 0 unless more digits follow). From
 //     -46 <= lead <= 38 and 1 to 19 digits: -64 <= q <= 38.
-//  3. 10^q = 5^q * 2^q, and 5^q = (S + d) * 2^b with S in [2^63, 2^64) and 0 <= d < 3 (d = 0 for
-//     0 <= q <= 27, where 5^q has at most 64 bits): powerOfFive() below. With W normalised,
-//     W' = W * 2^z in [2^63, 2^64) (z <= 4 when digits were cut: W >= 10^18 > 2^59):
+//  3. 10^q = 5^q * 2^q, and 5^q = (S + d) * 2^b with S in [2^63, 2^64) and 0 <= d < 3:
+//     powerOfFive() below. With W normalised,
+//     W' = W * 2^z in [2^63, 2^64) (z <= 4 when more digits follow: W >= 10^18 > 2^59):
 //        V = (W' + t') (S + d) * 2^(b + q - z),  t' = t * 2^z < 16.
 //     The 128-bit product W' S = H * 2^64 + L (H >= 2^62), and
 //        (W' + t') (S + d) = W' S + W' d + t' S + t' d < W' S + 3 * 2^64 + 16 * 2^64 + 48,
 //     so with n = floor(H / 2) and x = 65 + b + q - z:
-//        n * 2^x <= V < (n + 3) * 2^x    when nothing was cut (t' = 0),
-//        n * 2^x <= V < (n + 11) * 2^x   when digits were cut.
+//        n * 2^x <= V < (n + 11) * 2^x,
+//     whether more digits follow or not (then t' = 0), so they need not be looked at.
 //  4. Rounding to nearest is monotonic: when n * 2^x and the upper bound round to the same binary32
-//     value, V rounds to it too. They are 3 or 11 units apart out of n >= 2^61, less than a
-//     millionth of a unit in the last place of binary32, so they round to neighbouring patterns
-//     at most, and differ only when a halfway point between two binary32 values lies between
-//     them: about one number in 2^34. Then V is compared with that halfway point exactly.
-//  5. Nothing cut and 0 <= q <= 27: the product is exact, V = (H * 2^64 + L) * 2^(x - 65), and it
-//     rounds directly (L and the lowest bit of H only tell whether anything lies below n).
+//     value, V rounds to it too. They are 11 units apart out of n >= 2^61, less than a
+//     ten-billionth of a unit in the last place of binary32, so they round to neighbouring
+//     patterns at most, and differ only when a halfway point between two binary32 values lies
+//     between them: for numbers spread at random, about once in 10^10. Then V is compared with that
+//     halfway point exactly. A number that is a halfway point, such as 16777217, always is.
 //
-//   "3.62932464e8": W = 362932464, q = 0, exact: 0x4DAD0F48 (the halfway point 362932448 +- 16
-//   is 32 away). "1.59705365e7": W = 159705365, q = -1, not exact: n * 2^x lies just below
-//   15970536.5 and rounds to 0x4B73B0E8, the upper bound just above it to 0x4B73B0E9; the exact
-//   comparison finds V on the halfway point, and the even pattern 0x4B73B0E8 wins.
+//   "3.62932464e8": W = 362932464, q = 0: both bounds round to 0x4DAD0F48 (the halfway points
+//   are 16 away). "1.59705365e7": W = 159705365, q = -1: n * 2^x lies just below 15970536.5 and
+//   rounds to 0x4B73B0E8, the upper bound just above it to 0x4B73B0E9; the exact comparison finds
+//   V on the halfway point, and the even pattern 0x4B73B0E8 wins.
 
 namespace {
 
@@ -49,21 +48,20 @@ constexpr int ESTIMATE_DIGITS = 19;           // W < 10^19 < 2^64
 constexpr int SMALLEST_Q = (SURELY_ZERO_LEAD + 1) - (ESTIMATE_DIGITS - 1);
 constexpr int LARGEST_Q = SURELY_INFINITE_LEAD - 1;
 static_assert(SMALLEST_Q == -64 && LARGEST_Q == 38);
-constexpr int LARGEST_EXACT_POWER_OF_FIVE = 27;  // 5^27 < 2^64 < 5^28
-constexpr uint64_t SPREAD_EXACT_DIGITS = 3;      // the bounds of step 3
-constexpr uint64_t SPREAD_CUT_DIGITS = 11;
+constexpr uint64_t SPREAD = 11;  // the bounds of step 3
 
 // ---- Powers of five ---------------------------------------------------------------------------
 //
-// 5^q = 5^(16 k) * 5^r with r = q - 16 k in 0..15: seven truncated coarse powers 5^-64, 5^-48,
-// ..., 5^32 and sixteen exact fine ones, made at compile time from exact integers.
-constexpr int POWER_STEP = 16;
-constexpr int floorStep(int q) { return q >= 0 ? q / POWER_STEP : -((-q + POWER_STEP - 1) / POWER_STEP); }
-constexpr int SMALLEST_STEP = floorStep(SMALLEST_Q), LARGEST_STEP = floorStep(LARGEST_Q);
-constexpr int COARSE_COUNT = LARGEST_STEP - SMALLEST_STEP + 1;
-static_assert(SMALLEST_STEP == -4 && LARGEST_STEP == 2);
+// 5^q = 5^(14 k - 70) * 5^r with q + 70 = 14 k + r, r in 0..13: eight truncated coarse powers
+// 5^-70, 5^-56, ..., 5^28 and fourteen exact fine ones below 2^32, made at compile time from exact
+// integers.
+constexpr int POWER_STEP = 14;
+constexpr int COARSE_FROM = -70;  // a multiple of the step at or below SMALLEST_Q
+constexpr int COARSE_COUNT = (LARGEST_Q - COARSE_FROM) / POWER_STEP + 1;
+static_assert(COARSE_FROM % POWER_STEP == 0 && COARSE_FROM <= SMALLEST_Q && SMALLEST_Q - COARSE_FROM < POWER_STEP);
+static_assert(COARSE_COUNT == 8);
 
-using TableInteger = WideInteger<8>;  // 2^212 / 5^64 needs 7 limbs
+using TableInteger = WideInteger<8>;  // 2^(63 + 163) / 5^70 needs 8 limbs
 
 // The 64 bits of x from its highest one down (x shifted left to fill them when shorter).
 constexpr uint64_t leading64(const TableInteger& x) {
@@ -107,20 +105,20 @@ constexpr TruncatedPower truncatedPowerOfFive(int p) {
 
 constexpr std::array<uint64_t, COARSE_COUNT> makeCoarse() {
   std::array<uint64_t, COARSE_COUNT> table{};
-  for (int i = 0; i < COARSE_COUNT; ++i) table[i] = truncatedPowerOfFive((SMALLEST_STEP + i) * POWER_STEP).significand;
+  for (int i = 0; i < COARSE_COUNT; ++i) table[i] = truncatedPowerOfFive(COARSE_FROM + i * POWER_STEP).significand;
   return table;
 }
 constexpr std::array<int16_t, COARSE_COUNT> makeCoarseExponents() {
   std::array<int16_t, COARSE_COUNT> table{};
   for (int i = 0; i < COARSE_COUNT; ++i)
-    table[i] = static_cast<int16_t>(truncatedPowerOfFive((SMALLEST_STEP + i) * POWER_STEP).exponent);
+    table[i] = static_cast<int16_t>(truncatedPowerOfFive(COARSE_FROM + i * POWER_STEP).exponent);
   return table;
 }
-constexpr std::array<uint64_t, POWER_STEP> makeFine() {
-  std::array<uint64_t, POWER_STEP> table{};
+constexpr std::array<uint32_t, POWER_STEP> makeFine() {
+  std::array<uint32_t, POWER_STEP> table{};
   uint64_t power = 1;
-  for (uint64_t& entry : table) {
-    entry = power;
+  for (uint32_t& entry : table) {
+    entry = static_cast<uint32_t>(power);
     power *= 5;
   }
   return table;
@@ -129,11 +127,12 @@ constexpr auto COARSE = makeCoarse();
 constexpr auto COARSE_EXPONENT = makeCoarseExponents();
 constexpr auto FINE = makeFine();
 
-static_assert(COARSE[-SMALLEST_STEP] == uint64_t{1} << 63 && COARSE_EXPONENT[-SMALLEST_STEP] == -63);  // 5^0
-static_assert(COARSE[1 - SMALLEST_STEP] == 152587890625ull << 26);                                   // 5^16, exact
+constexpr int COARSE_ONE = -COARSE_FROM / POWER_STEP;  // the entry of 5^0
+static_assert(COARSE[COARSE_ONE] == uint64_t{1} << 63 && COARSE_EXPONENT[COARSE_ONE] == -63);
+static_assert(COARSE[COARSE_ONE + 1] == 6103515625ull << 31);  // 5^14, exact
 static_assert(truncatedPowerOfFive(-1).significand == 0xCCCCCCCCCCCCCCCCull);  // 1/5 = 0.2 = 0x0.333...
 static_assert(truncatedPowerOfFive(-1).exponent == -66);
-static_assert(FINE[15] == 30517578125ull);
+static_assert(FINE[POWER_STEP - 1] == 1220703125u);  // 5^13 < 2^32
 
 struct Product {
   uint64_t high, low;
@@ -153,17 +152,16 @@ struct ScaledPower {
   int exponent;
 };
 
-// 5^q for SMALLEST_Q <= q <= LARGEST_Q. The coarse power C has C + c (0 <= c < 1) for 5^(16 k),
-// the fine one F is exact: (C + c) F = C F + c F < C F + 2^64. C F >= 2^126; its top 64 bits, or
-// 63 bits and the next one, are the significand, and what lies below them adds less than 1 or 2
-// units: d < 2 or d < 3. For 0 <= q <= 27, C and F are exact and so is their product, which has
-// at most 64 bits from its highest one down: d = 0.
+// 5^q for SMALLEST_Q <= q <= LARGEST_Q. The coarse power C has C + c (0 <= c < 1) for 5^(14 k),
+// the fine one F (shifted to fill 64 bits) is exact: (C + c) F = C F + c F < C F + 2^64.
+// C F >= 2^126; its top 64 bits, or 63 bits and the next one, are the significand, and what lies
+// below them adds less than 1 or 2 units: d < 2 or d < 3.
 inline ScaledPower powerOfFive(int q) {
-  const int step = floorStep(q);
-  const uint64_t fine = FINE[static_cast<unsigned>(q - step * POWER_STEP)];
+  const unsigned k = static_cast<unsigned>(q - COARSE_FROM) / POWER_STEP;
+  const uint64_t fine = FINE[static_cast<unsigned>(q - COARSE_FROM) % POWER_STEP];
   const int fineShift = std::countl_zero(fine);
-  const Product product = multiply(COARSE[static_cast<unsigned>(step - SMALLEST_STEP)], fine << fineShift);
-  ScaledPower power{product.high, COARSE_EXPONENT[static_cast<unsigned>(step - SMALLEST_STEP)] - fineShift + 64};
+  const Product product = multiply(COARSE[k], fine << fineShift);
+  ScaledPower power{product.high, COARSE_EXPONENT[k] - fineShift + 64};
   if (power.significand >> 63 == 0) {
     power.significand = power.significand << 1 | product.low >> 63;
     --power.exponent;
@@ -173,37 +171,40 @@ inline ScaledPower powerOfFive(int q) {
 
 // ---- Rounding -----------------------------------------------------------------------------------
 
-// The binary32 pattern nearest to (n + s) * 2^x, ties to even, where s = 0, or 0 < s < 1 when
-// `below` says that something lies below n. n >= 2^25, so that s stays below the rounding point.
-//   (2^62, false, -62) -> 0x3F800000 (1);  (2^62 + 2^38, false, -62) -> 0x3F800000 (halfway to the
-//   next, even);  the same with `below` -> 0x3F800001;  (2^62, false, 66) -> 0x7F800000 (2^128).
-inline uint32_t nearestBinary32(uint64_t n, bool below, int x) {
-  if (n >> 63 != 0) {  // keep the top bit at 62 or lower: every shift below stays under 64
-    below = below || (n & 1) != 0;
-    n >>= 1;
-    ++x;
-  }
-  const int top = 63 - std::countl_zero(n);
-  const int e = top + x;  // 2^e <= the value < 2^(e + 1)
+// The binary32 pattern nearest to n * 2^x (n > 0), ties to even.
+//   (1, 0) -> 0x3F800000 (1);  (2^24 + 1, -24) -> 0x3F800000 (halfway to the next: the even one);
+//   (2^24 + 3, -24) -> 0x3F800002 (halfway again: the even one is above);  (1, 128) -> 0x7F800000;
+//   (1, -150) -> 0 (half the least denormal: the even one);  (3, -150) -> 0x00000002.
+inline uint32_t nearestBinary32(uint64_t n, int x) {
+  constexpr int LEAST_NORMAL = -126, FRACTION_BITS = 23, BELOW_KEPT = 32 - (FRACTION_BITS + 1);
+  const int shift = std::countl_zero(n);  // move the highest bit to 63
+  n <<= shift;
+  const int e = 63 + x - shift;  // 2^e <= the value < 2^(e + 1)
   if (e > 127) return INFINITY_BITS;
-  if (e < -150) return 0;  // below half the least denormal
-  constexpr int LEAST_NORMAL = -126, DENORMAL_PLACE = -149, FRACTION_BITS = 23;
-  const int place = e - FRACTION_BITS > DENORMAL_PLACE ? e - FRACTION_BITS : DENORMAL_PLACE;  // of the last bit kept
-  const int shift = place - x;  // 2 .. 63
-  uint64_t kept = n >> shift;
-  const uint64_t rest = n & ((uint64_t{1} << shift) - 1), half = uint64_t{1} << (shift - 1);
+  if (e < LEAST_NORMAL - (FRACTION_BITS + 1)) return 0;  // below half the least denormal
+  // The 32 highest bits decide, and of the rest only whether one is not 0.
+  uint32_t top = static_cast<uint32_t>(n >> 32);
+  bool below = static_cast<uint32_t>(n) != 0;
+  if (e < LEAST_NORMAL) {  // a denormal keeps fewer bits: move them down, and note what falls off
+    const int fewer = LEAST_NORMAL - e;  // 1 .. 24
+    below = below || (top << (32 - fewer)) != 0;
+    top >>= fewer;
+  }
+  uint32_t kept = top >> BELOW_KEPT;
+  const uint32_t rest = top & ((1u << BELOW_KEPT) - 1), half = 1u << (BELOW_KEPT - 1);
   if (rest > half || (rest == half && (below || (kept & 1) != 0))) ++kept;
   // A normal kept value has its leading bit at 2^23, which adds one to the exponent field; a
   // carry out of it (or out of the largest denormal) moves on to the next exponent, and from the
   // largest finite value to infinity.
-  if (e < LEAST_NORMAL) return static_cast<uint32_t>(kept);
-  return (static_cast<uint32_t>(e - LEAST_NORMAL) << FRACTION_BITS) + static_cast<uint32_t>(kept);
+  if (e < LEAST_NORMAL) return kept;
+  return (static_cast<uint32_t>(e - LEAST_NORMAL) << FRACTION_BITS) + kept;
 }
 
 }  // namespace
 
 uint32_t nearestFloatMagnitude(const DecimalNumber& number) {
-  SignificantDigits digits(number);
+  const SignificantDigits start(number);
+  SignificantDigits digits = start;  // a copy whose address never leaves: kept in registers
   if (digits.atEnd()) return 0;
   const int64_t lead = digits.leadExponent();
   if (lead >= SURELY_INFINITE_LEAD) return INFINITY_BITS;
@@ -212,7 +213,6 @@ uint32_t nearestFloatMagnitude(const DecimalNumber& number) {
   uint64_t w = 0;
   int taken = 0;
   for (; taken < ESTIMATE_DIGITS && !digits.atEnd(); ++taken) w = w * 10 + digits.take();
-  const bool cut = !digits.restIsZero();
   const int q = static_cast<int>(lead) - taken + 1;
 
   const ScaledPower power = powerOfFive(q);
@@ -220,9 +220,7 @@ uint32_t nearestFloatMagnitude(const DecimalNumber& number) {
   const Product product = multiply(w << z, power.significand);
   const uint64_t n = product.high >> 1;
   const int x = 65 + power.exponent + q - z;
-  if (!cut && q >= 0 && q <= LARGEST_EXACT_POWER_OF_FIVE)
-    return nearestBinary32(n, (product.high & 1) != 0 || product.low != 0, x);
-  const uint32_t low = nearestBinary32(n, false, x);
-  const uint32_t high = nearestBinary32(n + (cut ? SPREAD_CUT_DIGITS : SPREAD_EXACT_DIGITS), false, x);
+  const uint32_t low = nearestBinary32(n, x);
+  const uint32_t high = nearestBinary32(n + SPREAD, x);
   return low == high ? low : nearerNeighbour(number, low);
 }

@@ -388,8 +388,9 @@ TextReading floatReading(const char* text) {
   reading.length = acceptFloatText(text, &layout);
   if (text[reading.length] != '\0') return reading;
   reading.hasDigit = layout.integerEnd > layout.integerBegin || layout.fractionEnd > layout.fractionBegin;
-  const DecimalNumber number{text + layout.integerBegin, text + layout.integerEnd, text + layout.fractionBegin,
-                             text + layout.fractionEnd, exponentOf(text, layout)};
+  // Without a point, integerEnd is the end of the mantissa, where DecimalNumber wants the point.
+  const DecimalNumber number{text + layout.integerBegin, text + layout.integerEnd, text + layout.fractionEnd,
+                             exponentOf(text, layout)};
   reading.value = nearestFloatMagnitude(number) | (layout.negative ? FLOAT_SIGN_MASK : 0);
   return reading;
 }

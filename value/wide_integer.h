@@ -34,19 +34,10 @@ struct WideInteger {
     if (rest != 1) multiplyAdd(rest, 0);
   }
 
-  // this = this * 2^bits.
+  // this = this * 2^bits, in factors of 2^31 (a carry out of a limb then still fits one).
   constexpr void shiftLeft(unsigned bits) {
-    if (used == 0) return;
-    const unsigned limbs = bits / 32, rest = bits % 32;
-    unsigned top = used + limbs + (rest != 0 ? 1 : 0);
-    if (top > LIMBS) top = LIMBS;
-    for (unsigned i = top; i-- > 0;) {
-      const uint64_t high = i >= limbs && i - limbs < used ? limb[i - limbs] : 0;
-      const uint64_t low = i >= limbs + 1 && i - limbs - 1 < used ? limb[i - limbs - 1] : 0;
-      limb[i] = static_cast<uint32_t>(((high << 32 | low) << rest) >> 32);
-    }
-    used = top;
-    while (used > 0 && limb[used - 1] == 0) --used;
+    for (; bits > 31; bits -= 31) multiplyAdd(uint32_t{1} << 31, 0);
+    multiplyAdd(uint32_t{1} << bits, 0);
   }
 
   // The number of bits up to the highest one: 0 for zero, 1 for one, 10 for 1000.

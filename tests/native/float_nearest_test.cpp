@@ -129,38 +129,69 @@ TEST(FloatNearest, TheEdgesOfTheRange) {
 
 // ---- The exact decision ---------------------------------------------------------------------------
 
-DecimalNumber decimal(const char* integer, const char* fraction, int64_t exponent) {
-  return {integer, integer + std::strlen(integer), fraction, fraction + std::strlen(fraction), exponent};
+// The mantissa text (zero-terminated, so that it lives on) and the exponent.
+DecimalNumber decimal(const char* mantissa, int64_t exponent) {
+  const char* end = mantissa + std::strlen(mantissa);
+  const char* point = std::strchr(mantissa, '.');
+  return {mantissa, point != nullptr ? point : end, end, exponent};
 }
 
 TEST(FloatMidpoint, PicksTheNearerNeighbourOrTheEvenOne) {
   struct Decision {
-    const char* integer;
-    const char* fraction;
+    const char* mantissa;
     int64_t exponent;
     uint32_t below, result;
   };
   const Decision decisions[] = {
-      {"16777217", "", 0, 0x4B800000u, 0x4B800000u},                             // halfway: even
-      {"16777217", "00000000000000000000000000000001", 0, 0x4B800000u, 0x4B800001u},
-      {"16777219", "", 0, 0x4B800001u, 0x4B800002u},                             // halfway: even above
-      {"340282356779733661637539395458142568447", "", 0, 0x7F7FFFFFu, 0x7F7FFFFFu},
-      {"340282356779733661637539395458142568448", "", 0, 0x7F7FFFFFu, 0x7F800000u},  // to infinity
-      {"5", "", -46, 0x00000000u, 0x00000000u},
-      {"", "000000000000000000000000000000000000000000000701", 0, 0x00000000u, 0x00000001u},  // 7.01e-46
-      {"15970536", "5", 0, 0x4B73B0E8u, 0x4B73B0E8u},
-      {"1", "59705365", 7, 0x4B73B0E8u, 0x4B73B0E8u},
-      {"1", "597053650000000000000000000000000000001", 7, 0x4B73B0E8u, 0x4B73B0E9u},
+      {"16777217", 0, 0x4B800000u, 0x4B800000u},  // halfway: even
+      {"16777217.00000000000000000000000000000001", 0, 0x4B800000u, 0x4B800001u},
+      {"16777219", 0, 0x4B800001u, 0x4B800002u},  // halfway: even above
+      {"340282356779733661637539395458142568447", 0, 0x7F7FFFFFu, 0x7F7FFFFFu},
+      {"340282356779733661637539395458142568448", 0, 0x7F7FFFFFu, 0x7F800000u},  // to infinity
+      {"5", -46, 0x00000000u, 0x00000000u},
+      {".000000000000000000000000000000000000000000000701", 0, 0x00000000u, 0x00000001u},  // 7.01e-46
+      {"15970536.5", 0, 0x4B73B0E8u, 0x4B73B0E8u},
+      {"1.59705365", 7, 0x4B73B0E8u, 0x4B73B0E8u},
+      {"1.597053650000000000000000000000000000001", 7, 0x4B73B0E8u, 0x4B73B0E9u},
+      {"159705365.", -1, 0x4B73B0E8u, 0x4B73B0E8u},
   };
   for (const Decision& d : decisions)
-    EXPECT_EQ(nearerNeighbour(decimal(d.integer, d.fraction, d.exponent), d.below), d.result)
-        << d.integer << '.' << d.fraction << 'e' << d.exponent;
+    EXPECT_EQ(nearerNeighbour(decimal(d.mantissa, d.exponent), d.below), d.result) << d.mantissa << 'e' << d.exponent;
 }
 
 TEST(FloatNearest, ZeroInEveryForm) {
-  EXPECT_EQ(nearestFloatMagnitude(decimal("", "", 0)), 0u);
-  EXPECT_EQ(nearestFloatMagnitude(decimal("0000", "000", 4000000000)), 0u);
-  EXPECT_EQ(nearestFloatMagnitude(decimal("", "0", -4000000000)), 0u);
+  for (const char* mantissa : {"", ".", "0", "0000.000", ".0", "0."})
+    for (int64_t exponent : {int64_t{0}, int64_t{4000000000}, int64_t{-4000000000}})
+      EXPECT_EQ(nearestFloatMagnitude(decimal(mantissa, exponent)), 0u) << '"' << mantissa << "\" e" << exponent;
+}
+
+// The digits in order and the first one's place, the point stepped over wherever it is.
+TEST(SignificantDigits, WalkOverThePoint) {
+  struct Walk {
+    const char* mantissa;
+    int64_t exponent;
+    const char* digits;
+    int64_t lead;
+  };
+  const Walk walks[] = {
+      {"120", 0, "120", 2},   {"0.0012", 0, "12", -3}, {"5.", -7, "5", -7},      {".5", 0, "5", -1},
+      {"00.0120", 5, "120", 3}, {"9.99", 0, "999", 0}, {"1000.0001", 0, "10000001", 3}, {"0.", 0, "", 0},
+  };
+  for (const Walk& w : walks) {
+    SignificantDigits digits(decimal(w.mantissa, w.exponent));
+    std::string taken;
+    if (!digits.atEnd()) {
+      EXPECT_EQ(digits.leadExponent(), w.lead) << w.mantissa;
+    }
+    while (!digits.atEnd()) taken += static_cast<char>('0' + digits.take());
+    EXPECT_EQ(taken, w.digits) << w.mantissa;
+  }
+  SignificantDigits rest(decimal("1.000000", 0));
+  rest.take();
+  EXPECT_TRUE(rest.restIsZero());
+  SignificantDigits more(decimal("1.000001", 0));
+  more.take();
+  EXPECT_FALSE(more.restIsZero());
 }
 
 // ---- The fixed-size integer ---------------------------------------------------------------------
