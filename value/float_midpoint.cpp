@@ -17,7 +17,7 @@
 // both whole multiples of 10^q, and D * 10^q < M means (D + 1) * 10^q <= M, so V < M too. q is at
 // most lead - 112, lead the place of V's first digit:
 //  - j >= 0: lead <= 38, so q <= -74 < 0.
-//  - j < 0: V lies below the upper neighbour, which is at most 2^(j + 25), so
+//  - j < 0: V is at most the upper neighbour, (s + 1) 2^(j + 1) <= 2^(j + 25), so
 //    lead <= floor((j + 25) log10 2), and lead - 112 <= j holds for every j >= -150; at j = -150 the
 //    margin is zero: lead <= floor(-125 log10 2) = -38 = j + 112.
 // V has fewer digits than that? Then every digit is read, and the comparison is exact anyway.

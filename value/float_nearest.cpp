@@ -34,10 +34,12 @@
 //     between them: for numbers spread at random, about once in 10^10. Then V is compared with that
 //     halfway point exactly. A number that is a halfway point, such as 16777217, always is.
 //
-//   "3.62932464e8": W = 362932464, q = 0: both bounds round to 0x4DAD0F48 (the halfway points
-//   are 16 away). "1.59705365e7": W = 159705365, q = -1: n * 2^x lies just below 15970536.5 and
-//   rounds to 0x4B73B0E8, the upper bound just above it to 0x4B73B0E9; the exact comparison finds
-//   V on the halfway point, and the even pattern 0x4B73B0E8 wins.
+//   "0.1": W = 1, q = -1: both bounds round to 0x3DCCCCCD, far from any halfway point.
+//   "3.62932464e8": W = 362932464, q = 0. Floats there are 32 apart, and V = 362932448 + 16 lies
+//   halfway between 0x4DAD0F47 and 0x4DAD0F48: n * 2^x (here V itself) rounds to the even
+//   0x4DAD0F48, the upper bound to 0x4DAD0F49; the exact comparison finds the tie, and the even
+//   pattern wins. "1.59705365e7" (W = 159705365, q = -1) is the tie 15970536.5 the same way: the
+//   lower bound lies just below it, and the even 0x4B73B0E8 wins.
 
 namespace {
 

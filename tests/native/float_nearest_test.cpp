@@ -32,7 +32,7 @@ struct Reading {
 // (3.62932464e8 gave 0x4DAD0F47, 1.59705365e7 gave 0x4B73B0E9).
 TEST(FloatNearest, TheSameNumberWrittenAnyWayReadsAlike) {
   const Reading readings[] = {
-      {"362932464", 0x4DAD0F48u},
+      {"362932464", 0x4DAD0F48u},  // halfway between 0x4DAD0F47 and 0x4DAD0F48: the even one
       {"3.62932464e8", 0x4DAD0F48u},
       {"36293246.4e1", 0x4DAD0F48u},
       {"0.362932464E+9", 0x4DAD0F48u},
