@@ -95,7 +95,7 @@ int checkRandom(uint64_t count, uint64_t seed) {
   const auto start = std::chrono::steady_clock::now();
   Disagreements disagreements;
   const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-  std::atomic<uint64_t> done{0};
+  std::atomic<uint64_t> done{0}, known{0};
   constexpr uint64_t REPORT_EVERY = 100000000;
   std::printf("%llu random texts from seed %llu on %u threads\n", static_cast<unsigned long long>(count),
               static_cast<unsigned long long>(seed), threads);
@@ -106,6 +106,7 @@ int checkRandom(uint64_t count, uint64_t seed) {
     for (uint64_t i = 0; i < share; ++i) {
       const random_texts::Text t = random_texts::next(stream);
       judge(t.text, t.known, t.expected, disagreements);
+      if (t.known) ++known;
       if (const uint64_t total = ++done; total % REPORT_EVERY == 0) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::printf("  %llu texts, %llu disagreements, %.0f s\n", static_cast<unsigned long long>(total),
@@ -117,6 +118,7 @@ int checkRandom(uint64_t count, uint64_t seed) {
   std::vector<std::thread> pool;
   for (unsigned i = 0; i < threads; ++i) pool.emplace_back(worker, i);
   for (std::thread& t : pool) t.join();
+  std::printf("%llu of them with the answer they are made with\n", static_cast<unsigned long long>(known.load()));
   return finish("random texts", done.load(), disagreements, start);
 }
 
