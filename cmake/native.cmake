@@ -6,6 +6,15 @@ target_link_libraries(float_roundtrip_check PRIVATE numvue_pure Threads::Threads
 numvue_warnings(float_roundtrip_check)
 add_test(NAME float_roundtrip_sample COMMAND float_roundtrip_check --sample 64)
 
+# textToFloat against the answer a text is made with and against glibc's strtof: the halfway
+# classes over a sample of every exponent, and a sample of random texts (--random 1000000000 by hand).
+add_executable(float_reading_check tools/float_reading_check.cpp)
+target_link_libraries(float_reading_check PRIVATE numvue_pure Threads::Threads)
+numvue_warnings(float_reading_check)
+add_test(NAME float_reading_classes COMMAND float_reading_check --classes 12)
+add_test(NAME float_reading_random_sample COMMAND float_reading_check --random 2000000)
+set_tests_properties(float_reading_classes float_reading_random_sample PROPERTIES TIMEOUT 600)
+
 # floatToText's text against a second reading of its rules (directed rounding by the hardware,
 # powers of ten from strtod): every digit, not only what reads back. The reference switches the
 # rounding mode, so the compiler must not fold or move its arithmetic (-frounding-math).

@@ -1,7 +1,10 @@
 // textToFloat on any text, and floatToText on a pattern taken from the same bytes:
 //  - textToFloat never crashes, and on rejection leaves the result alone;
-//  - it accepts and gives exactly what the plain step-by-step reading of the rules gives
-//    (tests/float_text_reference.h, no shortcuts);
+//  - it accepts exactly what the plain reading of the acceptance rules accepts
+//    (tests/float_text_reference.h);
+//  - an accepted text gives the binary32 value nearest to its exact decimal value, ties to even:
+//    the pattern that glibc's strtof gives for the same number (strtof reads other shapes than the
+//    FLT field, so the reference writes the number anew for it);
 //  - an accepted zero or normal result round-trips through floatToText;
 //  - for the first four bytes read as a zero or normal pattern, floatToText writes at most 33
 //    characters, terminated, and textToFloat reads them back to the same pattern.
@@ -34,13 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   uint32_t bits = UNTOUCHED;
   const bool accepted = textToFloat(text.c_str(), &bits);
-  uint32_t plain = UNTOUCHED;
-  const bool plainAccepted = reference::literalTextToFloat(text.c_str(), &plain);
-  require(accepted == plainAccepted, "textToFloat accepts exactly what the plain reading accepts", text);
+  uint32_t nearest = UNTOUCHED;
+  const bool referenceAccepted = reference::strtofReading(text.c_str(), &nearest);
+  require(accepted == referenceAccepted, "textToFloat accepts exactly what the plain reading accepts", text);
   if (!accepted) {
     require(bits == UNTOUCHED, "a rejected text delivers no pattern", text);
   } else {
-    require(bits == plain, "textToFloat gives the pattern of the plain algorithm", text);
+    require(bits == nearest, "textToFloat gives the nearest binary32 value, as strtof does", text);
     if (floatClassName(bits) == nullptr) requireRoundTrip(bits, text);
   }
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <bit>
 #include <cstddef>
-#include <limits>
 
 #include "value/float_class.h"
+#include "value/float_nearest.h"
 
 // The FLT field's text conversion in both directions. No windows.h, no allocation, no
 // floating-point environment left changed.
@@ -298,40 +298,15 @@ unsigned floatToText(uint32_t bits, char* out) {
 //
 //   "" -> 0, "." -> 0, "e5" -> 0, "-0" -> 0x80000000, "-." -> 0x80000000, "+7" -> 0x40E00000,
 //   "-.5" -> 0xBF000000, "0.1" -> 0x3DCCCCCD, "1.5e+2" -> 0x43160000, "16777217" -> 0x4B800000,
-//   "3.5e38" -> 0x7F800000, "1e-45" -> 0x00000001, "1e-46" -> 0,
-//   "1e4294967296" -> 0x7F800000 (the exponent saturates at 4294967295), "1e-4294967296" -> 0;
+//   "3.62932464e8" -> 0x4DAD0F48, "1.59705365e7" -> 0x4B73B0E8, "3.5e38" -> 0x7F800000,
+//   "1e-45" -> 0x00000001, "1e-46" -> 0, "1e4294967296" -> 0x7F800000, "1e-4000000000" -> 0;
 //   rejected: "1e", "1e-", "-", "+", "1.2.3", "1e5e5", "1e5.5", " 1", "1,5", "--1", "+-1", "0x10".
 //
-// The result is that of the defining conversion: in x87 extended precision (64-bit
-// significand), rounding to nearest after every step (m = m * 10 + digit; f = (f + digit) / 10
-// from the last fraction digit; m = m + f; m times or divided by ten E times; the sign; one
-// rounding to binary32). Two faults of the original are mended: the exponent count saturates at
-// 2^32 - 1 instead of wrapping ("1e4294967296" was 1, now +inf), and the exponent loop ends as
-// soon as the result is settled instead of running up to four billion times.
-//
-// definedMagnitude() performs those steps, with shortcuts that cannot change any result:
-//  - integer digits are gathered in a 64-bit integer while m * 10 + digit stays below 2^64: such
-//    steps are exact in extended precision too; trailing fraction zeros leave f at exactly 0;
-//  - the exponent loop stops once further steps cannot change the binary32 result: m <= 2^-150
-//    while dividing (m can only shrink, and it already rounds to zero), m >= 2^128 - 2^103 while
-//    multiplying (m can only grow, and it already rounds to infinity), and of course at 0 and
-//    infinity. So "1e4294967295" and "1e-4294967295" cost about as much as "1e39" and "1e-46".
-//
-// fastMagnitude() usually gets the same answer in a fraction of the time, and says when it cannot
-// be sure; then definedMagnitude() decides. The argument, for texts of at most 64 digits:
-//  - Let D be the exact decimal value of the digits and the exponent. Every step of the defining
-//    conversion rounds to nearest with a relative error of at most u = 2^-64, and every quantity
-//    is non-negative, so (Horner's rule) its extended result is D (1 + phi) with
-//    |phi| <= gamma(N) = N u / (1 - N u), N = 2 L + 1 + E (L digits, E exponent steps), as long as
-//    nothing leaves the normal extended range (where it would only go further in the same
-//    direction: to 0 or infinity).
-//  - D >= 10^40: even with E = 2^32 - 1 steps, |phi| < 2^-31, so the result is above
-//    2^128 - 2^103: infinity. D < 10^-46: likewise below 2^-150: zero. D = 0: zero.
-//  - Otherwise E <= 128 and N <= 257. A = W * 10^q, W the first 19 significant digits, costs at
-//    most 3 roundings, and the digits cut off W add less than 10^-18 relatively. So the defined
-//    result lies within A (1 +- 1.6e-17). If A (1 - 2^-54) and A (1 + 2^-54) (2^-54 = 5.5e-17)
-//    round to the same binary32 value, that is the result; otherwise the slow path decides. That
-//    happens only within about 2^-30 of a halfway point between two binary32 values.
+// An accepted text is the binary32 value nearest to its exact decimal value, ties to even
+// (value/float_nearest.cpp), with the text's sign. The exponent's digits are read into a count
+// that stops growing at EXPONENT_CEILING, far beyond the length of any text: past it no digit
+// of the mantissa can bring the value back into the range of binary32, so the result is the same
+// as with the exponent written, and reading it costs one step per digit however large it is.
 
 namespace {
 
@@ -392,162 +367,17 @@ size_t acceptFloatText(const char* text, TextLayout* layout) {
   return end;
 }
 
-constexpr uint32_t MAX_EXPONENT_COUNT = 0xFFFFFFFFu;
+// 2^59: a mantissa would need about that many digits to bring 10^(2^59) back into range. Below it,
+// count * 10 + 9 stays within int64_t.
+constexpr int64_t EXPONENT_CEILING = int64_t{1} << 59;
 
-// The exponent digits as an unsigned count that saturates at 2^32 - 1.
-uint32_t exponentCount(const char* text, const TextLayout& t) {
-  uint32_t count = 0;
-  for (const char* e = text + t.exponentBegin; e < text + t.exponentEnd; ++e) {
-    const uint32_t value = static_cast<uint32_t>(*e - '0');
-    count = count > (MAX_EXPONENT_COUNT - value) / 10 ? MAX_EXPONENT_COUNT : count * 10 + value;
-  }
-  return count;
-}
-
-constexpr uint64_t MAX_EXACT_ACCUMULATOR = (UINT64_MAX - 9) / 10;  // then m * 10 + 9 < 2^64
-
-// Once m reaches these while the exponent is applied, its binary32 rounding is settled.
-constexpr long double ROUNDS_TO_INFINITY = 0x1p128L - 0x1p103L;  // halfway past FLT_MAX
-constexpr long double ROUNDS_TO_ZERO = 0x1p-150L;                // halfway to the least denormal
-constexpr long double EXTENDED_INFINITY = std::numeric_limits<long double>::infinity();
-
-// binary32 bits of a non-negative extended value: one rounding, to nearest, ties to even.
-inline uint32_t binary32Bits(long double m) { return std::bit_cast<uint32_t>(static_cast<float>(m)); }
-
-// The defining conversion of the magnitude (the sign is applied by the caller: rounding to
-// nearest is symmetric). Runs with the x87 unit at 64-bit precision, rounding to nearest.
-uint32_t definedMagnitude(const char* text, const TextLayout& t, uint32_t count) {
-  // 1. m = m * 10 + digit over the integer digits.
-  const char* digit = text + t.integerBegin;
-  const char* const integerEnd = text + t.integerEnd;
-  uint64_t whole = 0;
-  for (; digit < integerEnd && whole <= MAX_EXACT_ACCUMULATOR; ++digit)
-    whole = whole * 10 + static_cast<unsigned>(*digit - '0');
-  long double m = static_cast<long double>(whole);  // exact: 64-bit significand
-  for (; digit < integerEnd; ++digit) m = m * 10 + static_cast<int>(*digit - '0');
-
-  // 2. f = (f + digit) / 10 from the last fraction digit to the first; m = m + f.
-  const char* const fractionBegin = text + t.fractionBegin;
-  const char* fraction = text + t.fractionEnd;
-  while (fraction > fractionBegin && fraction[-1] == '0') --fraction;
-  if (fraction > fractionBegin) {
-    long double f = 0;
-    while (fraction > fractionBegin) {
-      --fraction;
-      f = (f + static_cast<int>(*fraction - '0')) / 10;
-    }
-    m = m + f;
-  }
-
-  // 3. The exponent, one rounding per step, until the binary32 result is settled.
-  if (t.exponentNegative) {
-    for (; count != 0 && m > ROUNDS_TO_ZERO && m != EXTENDED_INFINITY; --count) m = m / 10;
-  } else {
-    for (; count != 0 && m < ROUNDS_TO_INFINITY && m != 0; --count) m = m * 10;
-  }
-  return binary32Bits(m);
-}
-
-constexpr size_t MAX_FAST_DIGITS = 64;
-constexpr int SIGNIFICANT_DIGITS = 19;            // W < 10^19 < 2^64
-constexpr int64_t SURELY_INFINITE_FROM = 40;      // D >= 10^40
-constexpr int64_t SURELY_ZERO_UP_TO = -47;        // D < 10^-46
-constexpr long double FAST_MARGIN = 0x1p-54L;     // > 1.6e-17, the bound above
-constexpr uint32_t INFINITY_BITS = FLOAT_EXPONENT_MASK;
-constexpr long double TEN_TO_27 = 1e27L;          // 2^27 * 5^27, 5^27 < 2^64: exact
-
-constexpr std::array<long double, 27> makeExtendedPowers() {
-  std::array<long double, 27> table{};
-  long double p = 1;
-  for (long double& entry : table) {
-    entry = p;
-    p *= 10;  // exact up to 10^27
-  }
-  return table;
-}
-constexpr auto EXTENDED_POWER = makeExtendedPowers();
-
-// The binary32 magnitude when it can be told without the step-by-step conversion (see above);
-// false when the text is too long or the value too close to a halfway point.
-bool fastMagnitude(const char* text, const TextLayout& t, uint32_t count, uint32_t* bits) {
-  const size_t digits = (t.integerEnd - t.integerBegin) + (t.fractionEnd - t.fractionBegin);
-  if (digits > MAX_FAST_DIGITS) return false;
-
-  // D = (W + tail) * 10^q, W of at most 19 significant digits, 0 <= tail < 1.
-  uint64_t w = 0;
-  int significant = 0;
-  int64_t q = 0;
-  for (const char* d = text + t.integerBegin; d < text + t.integerEnd; ++d) {
-    if (significant == 0 && *d == '0') continue;
-    if (significant < SIGNIFICANT_DIGITS) {
-      w = w * 10 + static_cast<unsigned>(*d - '0');
-      ++significant;
-    } else {
-      ++q;
-    }
-  }
-  for (const char* d = text + t.fractionBegin; d < text + t.fractionEnd && significant < SIGNIFICANT_DIGITS; ++d) {
-    --q;
-    if (significant == 0 && *d == '0') continue;
-    w = w * 10 + static_cast<unsigned>(*d - '0');
-    ++significant;
-  }
-  if (w == 0) {
-    *bits = 0;
-    return true;
-  }
-  q += t.exponentNegative ? -int64_t{count} : int64_t{count};
-  const int64_t decimalExponent = q + significant - 1;  // 10^decimalExponent <= D
-  if (decimalExponent >= SURELY_INFINITE_FROM) {
-    *bits = INFINITY_BITS;
-    return true;
-  }
-  if (decimalExponent <= SURELY_ZERO_UP_TO) {
-    *bits = 0;
-    return true;
-  }
-  // Here |q| <= 65 and count <= 128.
-  long double a = static_cast<long double>(w);
-  for (; q >= 27; q -= 27) a *= TEN_TO_27;
-  for (; q <= -27; q += 27) a /= TEN_TO_27;
-  const int rest = static_cast<int>(q);  // -26 .. 26
-  if (rest > 0) a *= EXTENDED_POWER[static_cast<size_t>(rest)];
-  if (rest < 0) a /= EXTENDED_POWER[static_cast<size_t>(-rest)];
-  const uint32_t low = binary32Bits(a - a * FAST_MARGIN);
-  const uint32_t high = binary32Bits(a + a * FAST_MARGIN);
-  if (low != high) return false;
-  *bits = low;
-  return true;
-}
-
-#if (defined(__i386__) || defined(__x86_64__)) && defined(__GNUC__)
-// x87 control word: precision control (bits 8-9, 11 = 64-bit significand) and rounding control
-// (bits 10-11, 00 = to nearest). A thread may start with 53-bit precision (Windows, Wine).
-constexpr uint16_t X87_PRECISION_AND_ROUNDING = 0x0F00;
-constexpr uint16_t X87_EXTENDED_NEAREST = 0x0300;
-#define NUMVUE_X87_CONTROL 1
-#endif
-
-// The conversion of an accepted text, with the x87 unit in the state that it needs.
-uint32_t convertFloatText(const char* text, const TextLayout& t) {
-#ifdef NUMVUE_X87_CONTROL
-  uint16_t saved;
-  asm volatile("fnstcw %0" : "=m"(saved));
-  const uint16_t wanted =
-      static_cast<uint16_t>((saved & ~X87_PRECISION_AND_ROUNDING) | X87_EXTENDED_NEAREST);
-  // The text pointer passes through the instruction, so every digit (and every operation on
-  // them) is read after the new control word is in force.
-  if (wanted != saved) asm volatile("fldcw %1" : "+r"(text) : "m"(wanted));
-#endif
-  const uint32_t count = exponentCount(text, t);
-  uint32_t bits;
-  if (!fastMagnitude(text, t, count, &bits)) bits = definedMagnitude(text, t, count);
-  if (t.negative) bits |= FLOAT_SIGN_MASK;
-#ifdef NUMVUE_X87_CONTROL
-  // The result is an input: everything it is made of is done before the old control word returns.
-  if (wanted != saved) asm volatile("fldcw %0" : : "m"(saved), "m"(bits));
-#endif
-  return bits;
+// The exponent digits as a count that saturates at EXPONENT_CEILING, with the exponent's sign.
+int64_t exponentOf(const char* text, const TextLayout& t) {
+  int64_t count = 0;
+  for (const char* e = text + t.exponentBegin; e < text + t.exponentEnd && count < EXPONENT_CEILING; ++e)
+    count = count * 10 + (*e - '0');
+  if (count > EXPONENT_CEILING) count = EXPONENT_CEILING;
+  return t.exponentNegative ? -count : count;
 }
 
 }  // namespace
@@ -558,7 +388,10 @@ TextReading floatReading(const char* text) {
   reading.length = acceptFloatText(text, &layout);
   if (text[reading.length] != '\0') return reading;
   reading.hasDigit = layout.integerEnd > layout.integerBegin || layout.fractionEnd > layout.fractionBegin;
-  reading.value = convertFloatText(text, layout);
+  // Without a point, integerEnd is the end of the mantissa, where DecimalNumber wants the point.
+  const DecimalNumber number{text + layout.integerBegin, text + layout.integerEnd, text + layout.fractionEnd,
+                             exponentOf(text, layout)};
+  reading.value = nearestFloatMagnitude(number) | (layout.negative ? FLOAT_SIGN_MASK : 0);
   return reading;
 }
 

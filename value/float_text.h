@@ -10,10 +10,13 @@
 constexpr unsigned FLOAT_TEXT_SIZE = 34;
 unsigned floatToText(uint32_t bits, char* out);
 
-// Parses decimal float text into the nearest binary32 pattern (ties to even); returns false when
-// the text is rejected, and then leaves *bits untouched.
+// Parses decimal float text into the binary32 pattern nearest to its exact value (ties to even),
+// however it is written and whatever its length or exponent; returns false when the text is
+// rejected, and then leaves *bits untouched.
 //   "" -> 0, "-0" -> 0x80000000, "1.5e+2" -> 0x43160000, "3.5e38" -> 0x7F800000 (overflow),
-//   "1e-45" -> 0x00000001; "1e", "-", "1.2.3", " 1", "1,5", "0x10" are rejected.
+//   "1e-45" -> 0x00000001, "362932464" and "3.62932464e8" -> 0x4DAD0F48,
+//   "1.59705365e7" -> 0x4B73B0E8 (halfway: the even one); "1e", "-", "1.2.3", " 1", "1,5", "0x10"
+//   are rejected.
 bool textToFloat(const char* text, uint32_t* bits);
 // The same reading with how far it got. The FLT field takes a text whole or not at all: the text
 // is a number only when the length reaches its end, and then the value is its pattern. Otherwise

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/float_halfway_texts.h"
+#include "tests/float_random_texts.h"
 #include "tests/float_text_reference.h"
 #include "value/float_class.h"
 
@@ -187,14 +189,14 @@ TEST(TextToFloat, OverflowAndUnderflowAreNotRejections) {
   EXPECT_TRUE(parsesTo("1.1754942e-38", 0x007FFFFFu));  // largest denormal
   EXPECT_TRUE(parsesTo("3.4028234663e+38", 0x7F7FFFFFu));
   EXPECT_TRUE(parsesTo("340282356779733661637539395458142568448", 0x7F800000u));  // 2^128 - 2^103
-  // One below 2^128 - 2^103: 64 bits of extended precision round it to 2^128 - 2^103 first,
-  // and that tie goes to infinity (two roundings, as the conversion is defined).
-  EXPECT_TRUE(parsesTo("340282356779733661637539395458142568447", 0x7F800000u));
+  // One below 2^128 - 2^103, the halfway point to infinity: the largest finite value. (Rounded
+  // twice, first to a 64-bit significand, it became the halfway point and then infinity.)
+  EXPECT_TRUE(parsesTo("340282356779733661637539395458142568447", 0x7F7FFFFFu));
   EXPECT_TRUE(parsesTo("340282356779733642999999999999999999999", 0x7F7FFFFFu));
 }
 
-// The exponent count is an unsigned 32-bit number. The original wrapped it modulo 2^32 (so
-// 1e4294967296 was 1 and 1e4294967297 was 10); it now saturates at 2^32 - 1.
+// The exponent's digits are read into a count that stops growing far beyond the length of any
+// text. The original wrapped it modulo 2^32 (so 1e4294967296 was 1 and 1e4294967297 was 10).
 TEST(TextToFloat, ExponentCounterSaturatesInsteadOfWrapping) {
   EXPECT_TRUE(parsesTo("1e4294967295", 0x7F800000u));
   EXPECT_TRUE(parsesTo("1e4294967296", 0x7F800000u));
@@ -207,12 +209,15 @@ TEST(TextToFloat, ExponentCounterSaturatesInsteadOfWrapping) {
   EXPECT_TRUE(parsesTo("-1e-4294967296", 0x80000000u));
   EXPECT_TRUE(parsesTo("0e4294967296", 0x00000000u));
   EXPECT_TRUE(parsesTo("-0e4294967296", 0x80000000u));
+  EXPECT_TRUE(parsesTo("1e18446744073709551616", 0x7F800000u));  // 2^64
+  EXPECT_TRUE(parsesTo("1e-18446744073709551616", 0x00000000u));
 }
 
-// The exponent is applied step by step, but no longer once the result is settled: the largest
-// exponents cost about as much as a short text (the original took seconds for each).
+// The size of the exponent costs nothing: the largest exponents cost about as much as a short
+// text (the original applied them one step of ten at a time and took seconds for each).
 TEST(TextToFloat, LargeExponentsAreFast) {
-  const char* texts[] = {"1e4294967295", "1e-4294967295", "0e4294967295", "9.9e-4294967295", "0.000001e4294967295"};
+  const char* texts[] = {"1e4294967295", "1e-4294967295", "0e4294967295", "9.9e-4294967295", "0.000001e4294967295",
+                         "1e-4000000000", "1e99999999999999999999"};
   const auto start = std::chrono::steady_clock::now();
   uint32_t sink = 0;
   for (int i = 0; i < 2000; ++i) {
@@ -223,13 +228,13 @@ TEST(TextToFloat, LargeExponentsAreFast) {
     }
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 1.0) << "10000 conversions with huge exponents";  // about 2 ms here
+  EXPECT_LT(seconds, 1.0) << "14000 conversions with huge exponents";  // about 2 ms here
   EXPECT_NE(sink, 1u);
 }
 
 // Precision and rounding control of the x87 unit: a thread may start with 53-bit precision
-// (Windows does that); textToFloat works in 64-bit precision whatever it finds, and puts the
-// control word back.
+// (Windows does that). textToFloat reads in integers only, so the control word it finds changes
+// nothing, and it stays as it was.
 #if (defined(__i386__) || defined(__x86_64__)) && defined(__GNUC__)
 uint16_t x87ControlWord() {
   uint16_t word;
@@ -238,7 +243,7 @@ uint16_t x87ControlWord() {
 }
 void setX87ControlWord(uint16_t word) { asm volatile("fldcw %0" : : "m"(word)); }
 
-TEST(TextToFloat, WorksInExtendedPrecisionWhateverTheControlWord) {
+TEST(TextToFloat, SameResultWhateverTheX87ControlWord) {
   // Texts whose result needs more than 53 bits of working precision, or exercises rounding.
   const char* texts[] = {"0.1000000014901161", "16777217", "1.00000005960464477539062500000000001",
                          "3.4028235e38",       "1e-45",    "4.1999998092651376",
@@ -276,90 +281,63 @@ TEST(TextToFloat, WorksInExtendedPrecisionWhateverTheControlWord) {
 }
 #endif
 
-// value/float_text.cpp takes shortcuts (integer accumulation, an early end of the exponent loop);
-// the plain step-by-step reading of the rules must give the same pattern for every text.
-TEST(TextToFloat, MatchesThePlainReadingOfTheRules) {
-  std::vector<std::string> texts = {
-      "",  "0", "1", "-1", "1.5", "99999999999999999999", "18446744073709551615", "18446744073709551616",
-      "18446744073709551625", "184467440737095516159", "0.00000000000000000000000000000000000000000000140129846",
-      "1e-38", "1.17549435e-38", "3.40282347e+38", "9" "99999999999999999999999999999999999999e-1",
-      "123456789012345678901234567890123456789012345678901234567890", "0.5e-44", "0.7e-45", "1.4e-45",
-      "2.1e-45", "7.006492321624085e-46", "7.006492321624086e-46", "3.4028235677973366e38",
-      "3.4028235677973367e38", "0.1e40", "1000000000000000000000000000000000000000e-80",
-  };
-  uint64_t state = 0x9E3779B97F4A7C15u;  // splitmix64: deterministic texts
-  auto next = [&state]() {
-    uint64_t z = (state += 0x9E3779B97F4A7C15u);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    return z ^ (z >> 31);
-  };
-  for (int i = 0; i < 20000; ++i) {
-    std::string text;
-    if (next() % 4 == 0) text += next() % 2 ? '-' : '+';
-    const unsigned integerDigits = static_cast<unsigned>(next() % 25);
-    for (unsigned d = 0; d < integerDigits; ++d) text += static_cast<char>('0' + next() % 10);
-    if (next() % 3 != 0) {
-      text += '.';
-      const unsigned fractionDigits = static_cast<unsigned>(next() % 30);
-      for (unsigned d = 0; d < fractionDigits; ++d) text += static_cast<char>('0' + (next() % 3 == 0 ? 0 : next() % 10));
+// The acceptance rules against their plain reading (tests/float_text_reference.h) on edge texts
+// and random texts of the accepted shapes, half of them near a halfway point between two binary32
+// values; the pattern against the answer a text is made with, where it has one, and, where the C
+// library is glibc, against its correctly rounded strtof.
+TEST(TextToFloat, MatchesTheReferenceOnRandomTexts) {
+  std::vector<random_texts::Text> texts;
+  for (const char* text :
+       {"", "0", "1", "-1", "1.5", "99999999999999999999", "18446744073709551615", "18446744073709551616",
+        "18446744073709551625", "184467440737095516159", "0.00000000000000000000000000000000000000000000140129846",
+        "1e-38", "1.17549435e-38", "3.40282347e+38", "9" "99999999999999999999999999999999999999e-1",
+        "123456789012345678901234567890123456789012345678901234567890", "0.5e-44", "0.7e-45", "1.4e-45",
+        "2.1e-45", "7.006492321624085e-46", "7.006492321624086e-46", "3.4028235677973366e38",
+        "3.4028235677973367e38", "0.1e40", "1000000000000000000000000000000000000000e-80"})
+    texts.push_back({text});
+  random_texts::Stream stream(0x9E3779B97F4A7C15u);  // deterministic texts
+  for (int i = 0; i < 20000; ++i) texts.push_back(random_texts::next(stream));
+  size_t known = 0;
+  for (const random_texts::Text& t : texts) {
+    uint32_t bits = 0x11111111u;
+    const bool accepted = textToFloat(t.text.c_str(), &bits);
+    ASSERT_EQ(accepted, reference::acceptsFloatText(t.text.c_str())) << '"' << t.text << '"';
+    if (t.known) {
+      ASSERT_EQ(bits, t.expected) << '"' << t.text << '"';
+      ++known;
     }
-    if (next() % 2 == 0) {
-      text += next() % 2 ? 'e' : 'E';
-      if (next() % 2 == 0) text += next() % 2 ? '-' : '+';
-      text += std::to_string(next() % 70);
+#ifdef NUMVUE_HAVE_GLIBC_STRTOF
+    uint32_t expected = 0x22222222u;
+    if (accepted) {
+      ASSERT_TRUE(reference::strtofReading(t.text.c_str(), &expected));
+      ASSERT_EQ(bits, expected) << '"' << t.text << '"';
     }
-    texts.push_back(text);
+#endif
   }
-  for (const std::string& text : texts) {
-    uint32_t fast = 0x11111111u, plain = 0x22222222u;
-    const bool fastAccepted = textToFloat(text.c_str(), &fast);
-    const bool plainAccepted = reference::literalTextToFloat(text.c_str(), &plain);
-    ASSERT_EQ(fastAccepted, plainAccepted) << '"' << text << '"';
-    if (fastAccepted) {
-      ASSERT_EQ(fast, plain) << '"' << text << '"';
-    }
-  }
+  EXPECT_GT(known, 5000u);
 }
 
-// Texts close to a halfway point between two binary32 values are where a quick estimate cannot
-// decide and the step-by-step conversion must: the halfway points themselves, cut to various
-// lengths, and their neighbours one unit away in the last digit.
-TEST(TextToFloat, MatchesThePlainReadingNearHalfwayPoints) {
-  std::vector<uint32_t> patterns = {0x00000000u, 0x00000001u, 0x007FFFFFu, 0x00800000u, 0x3F800000u,
-                                    0x4B800000u, 0x7F7FFFFEu, 0x3DCCCCCCu, 0x26901D7Cu, 0x5A7FFFFFu};
-  for (uint32_t bits = 0x00000005u; bits < 0x7F7FFFFFu; bits += 9999991u) patterns.push_back(bits);
+// Texts on and next to the halfway point between two binary32 values, where a reader that rounds
+// twice or estimates too coarsely goes wrong: the point itself with every digit (a tie), cut to
+// 9 to 114 digits, one unit of the last place up and down, in six notations, both signs. Their
+// answers follow from how they are made (tests/float_halfway_texts.h).
+TEST(TextToFloat, NearestOnAndNextToHalfwayPoints) {
+  std::vector<uint32_t> patterns = {0x00000000u, 0x00000001u, 0x007FFFFEu, 0x007FFFFFu, 0x00800000u,
+                                    0x3F7FFFFFu, 0x3F800000u, 0x4B7FFFFFu, 0x4B800000u, 0x4B73B0E8u,
+                                    0x4DAD0F47u, 0x7F7FFFFEu, 0x7F7FFFFFu, 0x3DCCCCCCu, 0x26901D7Cu, 0x5A7FFFFFu};
+  for (uint32_t bits = 0x00000005u; bits < 0x7F7FFFFFu; bits += 49999991u) patterns.push_back(bits);
+  const size_t counts[] = {9, 10, 12, 17, 18, 19, 20, 24, 30, 40, 60, 112, 113, 114};
   size_t compared = 0;
-  for (uint32_t bits : patterns) {
-    float below, above;
-    const uint32_t next = bits + 1;
-    std::memcpy(&below, &bits, sizeof below);
-    std::memcpy(&above, &next, sizeof above);
-    const double halfway = (static_cast<double>(below) + static_cast<double>(above)) / 2;  // exact
-    for (int precision : {8, 9, 12, 16, 17, 18, 19, 20, 24, 30, 40, 60}) {
-      char digits[128];
-      const auto result = std::to_chars(digits, digits + sizeof digits - 1, halfway, std::chars_format::scientific, precision - 1);
-      ASSERT_EQ(result.ec, std::errc());
-      *result.ptr = '\0';
-      std::string text = digits;
-      const size_t e = text.find('e');
-      for (int change : {0, -1, +1}) {
-        std::string variant = text;
-        // one unit in the last mantissa digit, up or down (carrying is not needed: skip 0 and 9)
-        char& last = variant[e - 1];
-        if ((change < 0 && last == '0') || (change > 0 && last == '9')) continue;
-        last = static_cast<char>(last + change);
-        for (const std::string& candidate : {variant, "-" + variant}) {
-          uint32_t fast = 0x11111111u, plain = 0x22222222u;
-          ASSERT_TRUE(textToFloat(candidate.c_str(), &fast)) << candidate;
-          ASSERT_TRUE(reference::literalTextToFloat(candidate.c_str(), &plain)) << candidate;
-          ASSERT_EQ(fast, plain) << '"' << candidate << '"';
-          ++compared;
-        }
-      }
-    }
+  for (uint32_t below : patterns) {
+    halfway::forEachHalfwayText(below, counts, [&](const halfway::Case& c) {
+      std::string negative = c.text;
+      negative.insert(negative.begin(), '-');
+      EXPECT_TRUE(parsesTo(c.text.c_str(), c.expected));
+      EXPECT_TRUE(parsesTo(negative.c_str(), c.expected | FLOAT_SIGN_MASK));
+      compared += 2;
+    });
   }
-  EXPECT_GT(compared, 10000u);
+  EXPECT_GT(compared, 20000u);
 }
 
 // ---- The round trip ---------------------------------------------------------------------------
