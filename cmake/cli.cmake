@@ -20,18 +20,21 @@ if(WIN32)
     # few starts.
     if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
       add_test(NAME numvue_cli_contract COMMAND ${NUMVUE_CLI_TEST} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:numvue-cli>)
+      set_tests_properties(numvue_cli_contract PROPERTIES TIMEOUT 1200)  # a hundred starts under Wine
     endif()
     set(NUMVUE_NATIVE_CLI ${CMAKE_SOURCE_DIR}/build/native/numvue-cli CACHE FILEPATH
         "The native numvue-cli that the Windows one is compared with (skipped where it is missing)")
     add_test(NAME numvue_cli_same_as_native
              COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/same_as_native.sh ${NUMVUE_NATIVE_CLI}
                      ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:numvue-cli>)
-    set_tests_properties(numvue_cli_same_as_native PROPERTIES SKIP_RETURN_CODE 77)
+    set_tests_properties(numvue_cli_same_as_native PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
   endif()
   if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
     add_test(NAME numvue_cli_footprint
              COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/exe_footprint.sh $<TARGET_FILE:numvue-cli> ${CMAKE_OBJDUMP})
+    set_tests_properties(numvue_cli_footprint PROPERTIES TIMEOUT 120)
   endif()
 else()
   add_test(NAME numvue_cli_contract COMMAND ${NUMVUE_CLI_TEST} $<TARGET_FILE:numvue-cli>)
+  set_tests_properties(numvue_cli_contract PROPERTIES TIMEOUT 300)  # half a minute on a busy machine
 endif()

@@ -17,6 +17,9 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
   add_test(NAME reproducible_exe
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/reproducible_exe.sh $<TARGET_FILE:numvue>
                    ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_TOOLCHAIN_FILE} $<TARGET_FILE:numvue-cli>)
+  # Seconds for the first; two builds, about a minute and a half on a busy machine, for the second.
+  set_tests_properties(exe_footprint PROPERTIES TIMEOUT 120)
+  set_tests_properties(reproducible_exe PROPERTIES TIMEOUT 1200)
 endif()
 
 # Both builds of the download's programs say in their PE header that they are programs for Windows
@@ -24,6 +27,7 @@ endif()
 add_test(NAME pe_subsystem_version
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/pe_subsystem_version.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:numvue>
                  $<TARGET_FILE:numvue-cli>)
+set_tests_properties(pe_subsystem_version PROPERTIES TIMEOUT 120)  # seconds
 
 # Everything the program is made of apart from its entry point, so that the in-process
 # dialog tests run exactly the code that numvue.exe runs.
