@@ -2,7 +2,9 @@
 // the radix, the memo, the three options with the z-order, the value. The file lies in a temporary
 // folder, written with the system's own profile functions; the real program's start without a
 // file, its writing at close and a restart are tests/process/settings_test.cpp.
+#include <algorithm>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -114,6 +116,44 @@ INSTANTIATE_TEST_SUITE_P(Configs, StoredConfigTest,
                                          ConfigCase{"8", false, false, true}, ConfigCase{"2", true, false, false},
                                          ConfigCase{"4294967281", false, false, false},
                                          ConfigCase{"4294967295", true, true, true}));
+
+// Stored coordinates that are not plain numbers: the program reads each with its decimal reader,
+// which stops at the first character that is no digit (a leading minus aside) and wraps modulo 2^32,
+// and then keeps the window inside the work area. A text that is there, number or not, is no first
+// run: the window is not centred.
+struct PositionCase {
+  const char* name;
+  const char* x;
+  const char* y;
+  int readX, readY;  // what the decimal reader makes of the texts
+};
+
+void PrintTo(const PositionCase& position, std::ostream* out) { *out << position.name; }
+
+class StoredPositionTest : public StoredSettingsTest, public testing::WithParamInterface<PositionCase> {
+  std::vector<Option> options() const override { return {{"x", GetParam().x}, {"y", GetParam().y}}; }
+};
+
+TEST_P(StoredPositionTest, IsReadUpToItsFirstNonDigitAndKeptInTheWorkArea) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  ASSERT_TRUE(GetMonitorInfoA(MonitorFromWindow(dialog(), MONITOR_DEFAULTTONEAREST), &monitor));
+  const RECT& work = monitor.rcWork;
+  RECT window{};
+  GetWindowRect(dialog(), &window);
+  EXPECT_EQ(window.left, std::max(GetParam().readX, static_cast<int>(work.left)));
+  EXPECT_EQ(window.top, std::max(GetParam().readY, static_cast<int>(work.top)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NotPlainNumbers, StoredPositionTest,
+    testing::Values(PositionCase{"Words", "abc", "left", 0, 0}, PositionCase{"TrailingLetters", "12ab", "40px", 12, 40},
+                    PositionCase{"HexadecimalPrefix", "0x50", "0x60", 0, 0}, PositionCase{"PlusSign", "+5", "+7", 0, 0},
+                    PositionCase{"Fractions", "70.9", "1e2", 70, 1}, PositionCase{"MinusZero", "-0", "30", 0, 30},
+                    PositionCase{"OnlyOneANumber", "40", "none", 40, 0},
+                    PositionCase{"BeyondThirtyTwoBits", "4294967336", "4294967396", 40, 100},
+                    PositionCase{"LoneMinus", "-", "-x", 0, 0}),
+    [](const testing::TestParamInfo<PositionCase>& position) { return std::string(position.param.name); });
 
 class StoredValueTest : public StoredSettingsTest {
   std::vector<Option> options() const override { return {{"value", "4294967295"}}; }
