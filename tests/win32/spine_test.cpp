@@ -36,12 +36,15 @@ TEST_F(SpineTest, EachTestStartsFromTheStateOfANewProcess) {
   for (int id : {IDC_HEX_EDIT, IDC_DEC_EDIT, IDC_TXT_EDIT, IDC_BIN_EDIT, IDC_FLT_EDIT, IDC_RDX_EDIT, IDC_RADIX_EDIT,
                  IDC_MEMO_RECALL, IDC_BIT0, IDC_BIT0 + 31, IDC_BITLABEL0 + 31})
     EXPECT_EQ(dialogItem(id), GetDlgItem(dialog(), id)) << "control " << id << " looked up in the dialog before";
-  HDC memory = CreateCompatibleDC(nullptr);
-  for (int bit = 23; bit <= 31; ++bit) {
+  auto labelColour = [this](int bit) {
+    HDC memory = CreateCompatibleDC(nullptr);
     SendMessageA(dialog(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(memory), reinterpret_cast<LPARAM>(item(IDC_BITLABEL0 + bit)));
-    EXPECT_EQ(GetTextColor(memory), GetSysColor(COLOR_WINDOWTEXT)) << "label of bit " << bit << " still coloured";
-  }
-  DeleteDC(memory);
+    const COLORREF colour = GetTextColor(memory);
+    DeleteDC(memory);
+    return colour;
+  };
+  for (int bit = 23; bit <= 31; ++bit)
+    EXPECT_EQ(labelColour(bit), GetSysColor(COLOR_WINDOWTEXT)) << "label of bit " << bit << " still coloured";
   EXPECT_TRUE(checked(IDC_HEX_RADIO));
   EXPECT_FALSE(checked(IDC_FLT_RADIO));
   EXPECT_FALSE(readOnly(IDC_HEX_EDIT));
@@ -60,6 +63,11 @@ TEST_F(SpineTest, EachTestStartsFromTheStateOfANewProcess) {
   setValue(0xC0490FDB);
   EXPECT_TRUE(shows(0xC0490FDBu));
   EXPECT_TRUE(focusAtEnd(IDC_HEX_EDIT));
+  // Choosing FLT does in the new dialog all it did in the first: its edit opens, its labels colour.
+  click(IDC_FLT_RADIO);
+  EXPECT_FALSE(readOnly(IDC_FLT_EDIT));
+  EXPECT_EQ(labelColour(31), RGB(255, 0, 0)) << "the sign label";
+  EXPECT_EQ(labelColour(23), RGB(0, 0, 255)) << "the lowest exponent label";
 }
 
 TEST_F(SpineTest, TypingHexSetsTheGridAtEveryKeystroke) {
