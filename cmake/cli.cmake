@@ -27,7 +27,7 @@ if(WIN32)
     add_test(NAME numvue_cli_same_as_native
              COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/same_as_native.sh ${NUMVUE_NATIVE_CLI}
                      ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:numvue-cli>)
-    set_tests_properties(numvue_cli_same_as_native PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+    set_tests_properties(numvue_cli_same_as_native PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)  # 106 s at load 25
   endif()
   if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
     add_test(NAME numvue_cli_footprint
