@@ -1,6 +1,7 @@
 // The FLT field in the dialog: typing with FLT active, the special patterns and their
 // lock, the label colours and WM_CTLCOLORSTATIC, and the value 0x80000000 with FLT active, where
 // "Zero" sends the FLT change handler to its fallback on the DEC field (the mended fault).
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -322,9 +323,12 @@ testing::AssertionResult isTheButtonFaceBrush(HBRUSH brush) {
   if (brush == nullptr || GetObjectA(brush, sizeof drawn, &drawn) != sizeof drawn)
     return testing::AssertionFailure() << "no brush";
   if (drawn.lbStyle != BS_SOLID) return testing::AssertionFailure() << "brush style " << drawn.lbStyle;
-  if (drawn.lbColor != GetSysColor(COLOR_BTNFACE))
-    return testing::AssertionFailure() << std::hex << "brush colour 0x" << drawn.lbColor << ", button face 0x"
-                                       << GetSysColor(COLOR_BTNFACE);
+  if (drawn.lbColor != GetSysColor(COLOR_BTNFACE)) {
+    char colours[64];
+    std::snprintf(colours, sizeof colours, "brush colour %06lX, button face %06lX", static_cast<unsigned long>(drawn.lbColor),
+                  static_cast<unsigned long>(GetSysColor(COLOR_BTNFACE)));
+    return testing::AssertionFailure() << colours;
+  }
   return testing::AssertionSuccess();
 }
 }  // namespace

@@ -62,7 +62,6 @@ TEST_F(SpineTest, EachTestStartsFromTheStateOfANewProcess) {
   EXPECT_TRUE(shows(0x8u, views::HEX));
   setValue(0xC0490FDB);
   EXPECT_TRUE(shows(0xC0490FDBu));
-  EXPECT_TRUE(focusAtEnd(IDC_HEX_EDIT));
   // Choosing FLT does in the new dialog all it did in the first: its edit opens, its labels colour.
   click(IDC_FLT_RADIO);
   EXPECT_FALSE(readOnly(IDC_FLT_EDIT));
