@@ -184,12 +184,7 @@ TEST_F(ControlTableTest, ChildrenAreTheSpecifiedControlsInTemplateOrder) {
   ASSERT_EQ(rows.size(), 110u) << "the table itself";
   const std::vector<HWND> children = childrenInOrder(dialog());
   ASSERT_EQ(children.size(), rows.size());
-  std::vector<int> expectedIds, actualIds;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    expectedIds.push_back(rows[i].id);
-    actualIds.push_back(GetDlgCtrlID(children[i]));
-  }
-  ASSERT_EQ(actualIds, expectedIds) << "identifiers in window order";
+  for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(GetDlgCtrlID(children[i]), rows[i].id) << describe(i, rows[i]);
   for (size_t i = 0; i < rows.size(); ++i) {
     char name[64] = "";
     GetClassNameA(children[i], name, sizeof name);
