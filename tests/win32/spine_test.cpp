@@ -65,8 +65,9 @@ TEST_F(SpineTest, EachTestStartsFromTheStateOfANewProcess) {
   // Choosing FLT does in the new dialog all it did in the first: its edit opens, its labels colour.
   click(IDC_FLT_RADIO);
   EXPECT_FALSE(readOnly(IDC_FLT_EDIT));
-  EXPECT_EQ(labelColour(31), RGB(255, 0, 0)) << "the sign label";
-  EXPECT_EQ(labelColour(23), RGB(0, 0, 255)) << "the lowest exponent label";
+  constexpr COLORREF SIGN_RED = 0x000000FF, EXPONENT_BLUE = 0x00FF0000;
+  EXPECT_EQ(labelColour(31), SIGN_RED) << "the sign label";
+  EXPECT_EQ(labelColour(23), EXPONENT_BLUE) << "the lowest exponent label";
 }
 
 TEST_F(SpineTest, TypingHexSetsTheGridAtEveryKeystroke) {
