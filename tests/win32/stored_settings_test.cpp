@@ -3,6 +3,7 @@
 // folder, written with the system's own profile functions; the real program's start without a
 // file, its writing at close and a restart are tests/process/settings_test.cpp.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -119,8 +120,9 @@ INSTANTIATE_TEST_SUITE_P(Configs, StoredConfigTest,
 
 // Stored coordinates that are not plain numbers: the program reads each with its decimal reader,
 // which stops at the first character that is no digit (a leading minus aside) and wraps modulo 2^32,
-// and then keeps the window inside the work area. A text that is there, number or not, is no first
-// run: the window is not centred.
+// and then keeps the window inside the work area, also when the number is so large that the
+// window's far edge lies beyond the largest coordinate. A text that is there, number or not, is no
+// first run: the window is not centred.
 struct PositionCase {
   const char* name;
   const char* x;
@@ -134,6 +136,13 @@ class StoredPositionTest : public StoredSettingsTest, public testing::WithParamI
   std::vector<Option> options() const override { return {{"x", GetParam().x}, {"y", GetParam().y}}; }
 };
 
+// Where the clamp puts an edge read as `read`: at least the work area's near edge, and no further
+// than leaves the window's far edge on the work area's far edge (reckoned without overflow).
+LONG clamped(int read, LONG nearEdge, LONG farEdge, LONG size) {
+  const int64_t edge = std::max<int64_t>(read, nearEdge);
+  return static_cast<LONG>(edge + size > farEdge ? farEdge - size : edge);
+}
+
 TEST_P(StoredPositionTest, IsReadUpToItsFirstNonDigitAndKeptInTheWorkArea) {
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
@@ -141,8 +150,8 @@ TEST_P(StoredPositionTest, IsReadUpToItsFirstNonDigitAndKeptInTheWorkArea) {
   const RECT& work = monitor.rcWork;
   RECT window{};
   GetWindowRect(dialog(), &window);
-  EXPECT_EQ(window.left, std::max(GetParam().readX, static_cast<int>(work.left)));
-  EXPECT_EQ(window.top, std::max(GetParam().readY, static_cast<int>(work.top)));
+  EXPECT_EQ(window.left, clamped(GetParam().readX, work.left, work.right, window.right - window.left));
+  EXPECT_EQ(window.top, clamped(GetParam().readY, work.top, work.bottom, window.bottom - window.top));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,7 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PositionCase{"Fractions", "70.9", "1e2", 70, 1}, PositionCase{"MinusZero", "-0", "30", 0, 30},
                     PositionCase{"OnlyOneANumber", "40", "none", 40, 0},
                     PositionCase{"BeyondThirtyTwoBits", "4294967336", "4294967396", 40, 100},
-                    PositionCase{"LoneMinus", "-", "-x", 0, 0}),
+                    PositionCase{"LoneMinus", "-", "-x", 0, 0},
+                    PositionCase{"LargestPositive", "2147483647", "2147483647", 2147483647, 2147483647},
+                    PositionCase{"NearTheLargest", "2147483600", "2147483500", 2147483600, 2147483500}),
     [](const testing::TestParamInfo<PositionCase>& position) { return std::string(position.param.name); });
 
 class StoredValueTest : public StoredSettingsTest {
