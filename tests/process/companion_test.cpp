@@ -245,14 +245,17 @@ INSTANTIATE_TEST_SUITE_P(Ends, CompanionEndTest, testing::Values(CompanionEnd::C
                            return std::string(end.param == CompanionEnd::CloseButton ? "CloseButton" : "EscapeKey");
                          });
 
-// The watchdog ends a companion whose host window is gone: settings saved, exit code 0, soon. It
-// looks every 10 ms; what follows its look (the settings written, the dialog ended, the process
-// ended under Wine) takes longer on a busy machine. The bounds hold with room to spare on a
-// two-core machine running other builds and tests at a load of 15 (tests/README.md gives the
-// figures); a watchdog that missed a tick or two still passes, one that fired late or not at all
-// does not. More runs and their medians: tests/timing/companion_timing_test.cpp.
+// The watchdog ends the real program, a companion whose host window is gone: settings saved, exit
+// code 0, soon. Its 10 ms and its first tick after the host's end are checked exactly in process
+// (tests/win32/dialog_timers_test.cpp, host_watchdog_test.cpp). From outside, what follows that
+// tick (the settings written, the dialog ended, the process ended under Wine) is what takes the
+// time, and on a busy machine it takes long: on two cores at load 9, 150 to 1060 ms to the hidden
+// dialog and 250 to 1490 ms to the ended process over 20 runs; at load 14, up to 2.9 s and 3.9 s
+// over 30 runs. The bound on the end stays above the slowest of those; the figure line says what
+// this run took.
+// More runs and their medians: tests/timing/companion_timing_test.cpp.
 TEST(CompanionLifetime, EndsByItselfSoonAfterTheHostWindowIsGone) {
-  constexpr double DIALOG_GONE_WITHIN_MS = 500, PROCESS_ENDED_WITHIN_MS = 2500;
+  constexpr double PROCESS_ENDED_WITHIN_MS = 5000;
   TestHost host;
   host.setChecked(TestHost::SPLIT_BINARY, true);
   const std::string folder = freshFolder();
@@ -269,7 +272,6 @@ TEST(CompanionLifetime, EndsByItselfSoonAfterTheHostWindowIsGone) {
   const double endedMs = (nowMicroseconds() - destroyed) / 1000;
   std::printf("[ figure ] host gone -> companion saved and hidden after %.0f ms, process ended after %.0f ms\n", hiddenMs,
               endedMs);
-  EXPECT_LT(hiddenMs, DIALOG_GONE_WITHIN_MS);
   EXPECT_LT(endedMs, PROCESS_ENDED_WITHIN_MS);
   auto options = optionMap(readFile(settingsFile(folder)));
   EXPECT_EQ(options["value"], "4660") << "the settings are saved on the watchdog's way out too";
