@@ -83,10 +83,12 @@ void placeWindow() {
   const RECT& work = s.monitor.rcWork;
   const int width = s.width, height = s.height;
   // Each second test wins: a window larger than the work area keeps its bottom and right edges in it.
+  // The far edge is compared as "y > bottom - height", not "y + height > bottom": a stored edge near
+  // the largest coordinate (2147483600) would overflow the sum and leave the window off every screen.
   y = y > work.top ? y : work.top;
-  if (y + height > work.bottom) y = work.bottom - height;
+  if (y > work.bottom - height) y = work.bottom - height;
   x = x > work.left ? x : work.left;
-  if (x + width > work.right) x = work.right - width;
+  if (x > work.right - width) x = work.right - width;
 
   cascade(x, y);
   moveWindow(dialogWindow, x, y);

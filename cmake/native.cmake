@@ -5,6 +5,7 @@ add_executable(float_roundtrip_check tools/float_roundtrip_check.cpp)
 target_link_libraries(float_roundtrip_check PRIVATE numvue_pure Threads::Threads)
 numvue_warnings(float_roundtrip_check)
 add_test(NAME float_roundtrip_sample COMMAND float_roundtrip_check --sample 64)
+set_tests_properties(float_roundtrip_sample PROPERTIES TIMEOUT 120)  # under a second
 
 # textToFloat against the answer a text is made with and against glibc's strtof: the halfway
 # classes over a sample of every exponent, and a sample of random texts (--random 1000000000 by hand).
@@ -26,12 +27,15 @@ add_executable(float_text_reference_check tools/float_text_reference_check.cpp)
 target_link_libraries(float_text_reference_check PRIVATE numvue_pure float_text_directed_reference Threads::Threads)
 numvue_warnings(float_text_reference_check)
 add_test(NAME float_text_reference_sample COMMAND float_text_reference_check --sample 64)
+set_tests_properties(float_text_reference_sample PROPERTIES TIMEOUT 120)  # under a second
 
 # Where GoogleTest's sources are missing, the tree still configures and builds numvue-cli
 # (checked once, by the g++ tree, not again by the fuzz tree).
 if(NOT NUMVUE_FUZZ)
   add_test(NAME builds_without_googletest
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/builds_without_googletest.sh ${CMAKE_CURRENT_SOURCE_DIR})
+  # It configures and builds a tree: under a minute on a busy machine.
+  set_tests_properties(builds_without_googletest PROPERTIES TIMEOUT 900)
 endif()
 
 find_package(benchmark QUIET)
@@ -68,6 +72,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NUMVUE_FUZZ)
     add_test(NAME ${name}
              COMMAND sh -c "rm -rf \"$1\" && mkdir -p \"$1\" && { [ -d \"$3\" ] || set -- \"$1\" \"$2\" \"$1\"; } && exec \"$2\" -runs=100000 -max_len=128 -seed=1 \"$1\" \"$3\""
                      fuzz-test ${scratch} $<TARGET_FILE:${name}> ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600)
   endforeach()
 endif()
 
@@ -76,4 +81,5 @@ endif()
 # A script, the same in every tree: the native tree runs it, not the fuzz tree again.
 if(NOT NUMVUE_FUZZ)
   add_test(NAME process_tests_runner COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/process/run_process_tests_check.sh)
+  set_tests_properties(process_tests_runner PROPERTIES TIMEOUT 120)  # seconds
 endif()

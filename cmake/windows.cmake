@@ -17,6 +17,9 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
   add_test(NAME reproducible_exe
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/reproducible_exe.sh $<TARGET_FILE:numvue>
                    ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_TOOLCHAIN_FILE} $<TARGET_FILE:numvue-cli>)
+  # Seconds for the first; two builds, about a minute and a half on a busy machine, for the second.
+  set_tests_properties(exe_footprint PROPERTIES TIMEOUT 120)
+  set_tests_properties(reproducible_exe PROPERTIES TIMEOUT 1200)
 endif()
 
 # Both builds of the download's programs say in their PE header that they are programs for Windows
@@ -24,6 +27,7 @@ endif()
 add_test(NAME pe_subsystem_version
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/pe_subsystem_version.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:numvue>
                  $<TARGET_FILE:numvue-cli>)
+set_tests_properties(pe_subsystem_version PROPERTIES TIMEOUT 120)  # seconds
 
 # Everything the program is made of apart from its entry point, so that the in-process
 # dialog tests run exactly the code that numvue.exe runs.
@@ -108,6 +112,7 @@ add_dependencies(dialog_tests clipboard_holder)
 if(NUMVUE_WINE_TESTS)
   # The code-page tests need a code page of their own (below).
   add_test(NAME dialog_tests COMMAND dialog_tests --gtest_filter=-AnsiCodePage*:CodePage*)
+  set_tests_properties(dialog_tests PROPERTIES TIMEOUT 1800)  # 388 s on a two-core machine at load 15
 endif()
 
 # The TXT field and the copy under the ANSI code pages users have. Each code page has a Wine prefix
@@ -173,7 +178,7 @@ numvue_warnings(timing_tests)
 add_dependencies(timing_tests clipboard_holder numvue)
 if(NUMVUE_WINE_TESTS AND CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
   add_test(NAME timing_figures COMMAND timing_tests $<TARGET_FILE:numvue>)
-  set_tests_properties(timing_figures PROPERTIES LABELS figures)
+  set_tests_properties(timing_figures PROPERTIES LABELS figures TIMEOUT 1800)
 else()
   set_target_properties(timing_tests PROPERTIES EXCLUDE_FROM_ALL TRUE)
 endif()
@@ -196,9 +201,12 @@ if(NUMVUE_PROCESS_TESTS)
     add_test(NAME process_tests
              COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/process/run_process_tests.sh $<TARGET_FILE:process_tests>
                      $<TARGET_FILE:numvue> ${CMAKE_CROSSCOMPILING_EMULATOR})
+    # 596 s for the 64-bit build at load 20; a hung test costs one start's limit (the runner's
+    # NUMVUE_PROCESS_ROUND_LIMIT_S) and fails by its name.
     set_tests_properties(process_tests PROPERTIES TIMEOUT 3600)
   elseif(NUMVUE_WINE_TESTS)
     add_test(NAME process_tests COMMAND process_tests $<TARGET_FILE:numvue>)
+    set_tests_properties(process_tests PROPERTIES TIMEOUT 3600)
   endif()
 endif()
 endif()  # NUMVUE_HAVE_GTEST

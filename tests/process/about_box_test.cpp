@@ -13,12 +13,12 @@
 namespace {
 constexpr LONG DRAG_X = 40, DRAG_Y = 30;
 
-// The handle of the program's icon resource as numvue.exe itself loads it. Icons loaded from a
+// The handle of the program's icon resource 1 as numvue.exe itself loads it. Icons loaded from a
 // resource are shared within a process, so a box that shows the program's icon holds this very
 // handle, and a box with a system icon does not.
 DWORD programIconInside(HANDLE process) {
   RemoteBlock code(process, CODE_PAGE_SIZE, PAGE_EXECUTE_READWRITE);
-  if (!code.valid() || !code.write(0, loadOwnIcon(IDI_APP))) return 0;
+  if (!code.valid() || !code.write(0, loadOwnIcon(1))) return 0;
   return runRemoteThread(process, code.address());
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include "res/resource_ids.h"
+#include "tests/elapsed_time.h"
 #include "tests/process/desktop_geometry.h"
 #include "tests/process/numvue_process.h"
 #include "tests/process/settings_text.h"
@@ -162,11 +163,16 @@ struct SetCase {
   int untouchedControl;
 };
 
+// A Set sends the HEX text as it stands, not the value formatted anew: typed leading zeros go with
+// it, and an emptied HEX field sends the empty text (the value is then 0, which would read "0").
 TEST_F(CompanionTest, SetButtonsWriteTheHexTextIntoTheirHostControl) {
   const SetCase cases[] = {
       {"FF", IDC_SET_OPERAND2, TestHost::OPERAND2, TestHost::OPERAND1},
       {"DEADBEEF", IDC_SET_OPERAND1, TestHost::OPERAND1, TestHost::OPERAND2},
       {"0", IDC_SET_OPERAND1, TestHost::OPERAND1, TestHost::OPERAND2},
+      {"00FF", IDC_SET_OPERAND1, TestHost::OPERAND1, TestHost::OPERAND2},
+      {"0000000A", IDC_SET_OPERAND2, TestHost::OPERAND2, TestHost::OPERAND1},
+      {"", IDC_SET_OPERAND2, TestHost::OPERAND2, TestHost::OPERAND1},
   };
   HWND dialog = startCompanion("255");
   ASSERT_NE(dialog, nullptr);
@@ -174,6 +180,7 @@ TEST_F(CompanionTest, SetButtonsWriteTheHexTextIntoTheirHostControl) {
     SCOPED_TRACE(testing::Message() << "button " << set.button << ", value " << set.hexText);
     for (int control : {TestHost::OPERAND1, TestHost::OPERAND2, TestHost::RESULT}) host_.setText(control, "decoy");
     sendAndPump(GetDlgItem(dialog, IDC_HEX_EDIT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(set.hexText));
+    ASSERT_EQ(controlText(dialog, IDC_HEX_EDIT), set.hexText) << "the HEX field keeps the text as typed";
     const uint32_t value = bitGridValue(dialog);
     click(set.button);
     EXPECT_EQ(host_.text(set.hostControl), set.hexText);
@@ -266,20 +273,34 @@ TEST(CompanionWithoutControls, ReadsUncheckedAndEmptyAndSavesThat) {
   EXPECT_EQ(options["value"], "0");
 }
 
-// The watchdog ends a companion whose host window is gone: settings saved, exit code 0, soon. How
-// soon, over several runs, is a figure of tests/timing/companion_timing_test.cpp.
+// The watchdog ends the real program, a companion whose host window is gone: settings saved, exit
+// code 0, soon. Its 10 ms and its first tick after the host's end are checked exactly in process
+// (tests/win32/dialog_timers_test.cpp, host_watchdog_test.cpp). From outside, what follows that
+// tick (the settings written, the dialog ended, the process ended under Wine) is what takes the
+// time, and on a busy machine it takes long: on two cores at load 9, 150 to 1060 ms to the hidden
+// dialog and 250 to 1490 ms to the ended process over 20 runs; at load 14, up to 2.9 s and 3.9 s
+// over 30 runs. The bound on the end stays above the slowest of those; the figure line says what
+// this run took.
+// More runs and their medians: tests/timing/companion_timing_test.cpp.
 TEST(CompanionLifetime, EndsByItselfSoonAfterTheHostWindowIsGone) {
+  constexpr double PROCESS_ENDED_WITHIN_MS = 5000;
   TestHost host;
   host.setChecked(TestHost::SPLIT_BINARY, true);
   const std::string folder = freshFolder();
   NumvueProcess numvue;
   ASSERT_TRUE(numvue.start(folder, host.handleArgument() + " 4660"));
-  ASSERT_NE(numvue.waitForDialog(), nullptr);
+  HWND dialog = numvue.waitForDialog();
+  ASSERT_NE(dialog, nullptr);
   host.destroy();
-  // A watchdog tick every 10 ms, then the saving and the end of the process. Ending a process
-  // under Wine takes a good part of a second on a busy machine; the bound only catches a watchdog
-  // that does not fire at all or fires very late.
-  EXPECT_EQ(numvue.waitForExit(5000), 0u) << "still running 5 s after the host window went away";
+  const double destroyed = nowMicroseconds();
+  // The dialog hides once the settings are written and the dialog has ended.
+  ASSERT_TRUE(pumpUntil([dialog] { return !IsWindowVisible(dialog); }, 10000)) << "still shown 10 s after the host went";
+  const double hiddenMs = (nowMicroseconds() - destroyed) / 1000;
+  ASSERT_EQ(numvue.waitForExit(10000), 0u) << "still running 10 s after the host window went away";
+  const double endedMs = (nowMicroseconds() - destroyed) / 1000;
+  std::printf("[ figure ] host gone -> companion saved and hidden after %.0f ms, process ended after %.0f ms\n", hiddenMs,
+              endedMs);
+  EXPECT_LT(endedMs, PROCESS_ENDED_WITHIN_MS);
   auto options = optionMap(readFile(settingsFile(folder)));
   EXPECT_EQ(options["value"], "4660") << "the settings are saved on the watchdog's way out too";
   EXPECT_EQ(options["config"], "4");

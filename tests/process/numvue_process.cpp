@@ -1,5 +1,6 @@
 #include "tests/process/numvue_process.h"
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 #include "res/resource_ids.h"
@@ -7,6 +8,13 @@
 
 namespace {
 constexpr char DIALOG_CLASS[] = "#32770";
+constexpr size_t MAX_COMMAND_LINE = 32767;  // characters CreateProcess takes, the terminator left out
+
+// scripts/wine32-session sets NUMVUE_EMULATED_32BIT=1 where 32-bit programs run under qemu.
+bool runsUnderEmulation() {
+  const char* emulated = std::getenv("NUMVUE_EMULATED_32BIT");
+  return emulated != nullptr && std::string(emulated) == "1";
+}
 
 std::string windowsPath(std::string path) {
   if (!path.empty() && path[0] == '/') {
@@ -226,15 +234,28 @@ bool NumvueProcess::launch(const std::string& folder, const std::string& command
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION created{};
-  // Under Wine on a loaded machine, process creation now and then fails once and works when tried
-  // again; a second and third try keep such a hiccup from failing a test about something else.
-  bool started = false;
-  for (int attempt = 0; attempt < 3 && !started; ++attempt) {
-    if (attempt > 0) Sleep(200);
-    started = CreateProcessW(exe.c_str(), writable.data(), nullptr, nullptr, FALSE, creationFlags, nullptr,
-                             widePath(folder).c_str(), &startup, &created) != FALSE;
+  // Under the 32-bit Wine of the emulator, process creation on a loaded machine now and then fails
+  // once and works when tried again. There, and only there, a refused start is tried twice more,
+  // each further try said on a "[ RETRY    ]" line, which run_process_tests.sh reports as a retry
+  // of the test; a command line longer than the platform takes is refused for good. Elsewhere a
+  // refused start is the test's failure.
+  const int tries = runsUnderEmulation() && writable.size() <= MAX_COMMAND_LINE ? 3 : 1;
+  for (int attempt = 1;; ++attempt) {
+    if (CreateProcessW(exe.c_str(), writable.data(), nullptr, nullptr, FALSE, creationFlags, nullptr,
+                       widePath(folder).c_str(), &startup, &created))
+      break;
+    const DWORD error = GetLastError();
+    if (attempt == tries) {
+      std::printf("[ numvue   ] CreateProcess refused numvue.exe (error %lu)\n", static_cast<unsigned long>(error));
+      std::fflush(stdout);
+      SetLastError(error);
+      return false;
+    }
+    std::printf("[ RETRY    ] numvue.exe did not start (error %lu) and is started again, try %d of %d\n",
+                static_cast<unsigned long>(error), attempt + 1, tries);
+    std::fflush(stdout);
+    Sleep(200);
   }
-  if (!started) return false;
   if (creationFlags & CREATE_SUSPENDED) suspendedThread_ = created.hThread;
   else CloseHandle(created.hThread);
   process_ = created.hProcess;

@@ -3,32 +3,58 @@
 # they need it. If the program falls over, the "[ RUN ]" line that has no ending names the test it
 # fell in, and a further start of the program runs the tests after it.
 #
+# What counts, in every tree:
+#  - a test that started and has no end line fell: it fails, once, by its name, whether or not it
+#    was the last one started, and it does not go back into the queue as a test never reached;
+#  - the program's exit status is read: a start of the program that ends with a status other
+#    than 0 although no test in it failed or fell (a fault after the last test, a failure outside
+#    any test), or that ends between tests (GoogleTest's TEST_PREMATURE_EXIT_FILE is still there),
+#    fails as "start N of the program", so a crash between tests leaves its trace;
+#  - a test that says it started numvue.exe again ("[ RETRY    ]", which NumvueProcess prints
+#    under the emulator only) and then passes is reported as retried.
 # Under qemu's user-mode emulation of 32-bit Wine (NUMVUE_EMULATED_32BIT=1), where Wine itself now
-# and then brings a process down, a test that failed or fell over runs once more (after a fall, in
-# a new Wine session); one that fails twice in a row fails, and one that passes the second time is
-# reported as passed on a retry. The
-# tests listed in tests/process/not_under_emulation are left out there and reported as skipped.
-# Everywhere else a failure is a failure at once.
+# and then brings a process down, a test that fell runs once more in a new Wine session: passing
+# then, it is reported as retried; falling or failing again, it fails. A test that failed an
+# assertion is never run again. The tests listed in tests/process/not_under_emulation are left out
+# there and reported as skipped. Everywhere else nothing runs again.
 #
 # Prints the program's output and one line per test that did not simply pass; when
 # NUMVUE_CASE_RESULTS names a file, writes one line per test there:
-# "passed|failed|skipped|retried<TAB>name<TAB>why". Exit status 0 when no test failed.
+# "passed|failed|skipped|retried<TAB>name<TAB>why". Exit status 0 when nothing failed.
 # GTEST_FILTER, if set, picks the tests as usual.
 #
 # Usage: run_process_tests.sh PROCESS_TESTS_EXE NUMVUE_EXE [LAUNCHER...]
-#   LAUNCHER: what runs a Windows program here (scripts/wine-run), nothing on Windows itself.
+#   LAUNCHER: what runs a Windows program here (scripts/wine-run), nothing on Windows itself; with a
+#   launcher, the program sees this machine's files under Wine's drive Z:.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 tests_exe=$1 numvue_exe=$2; shift 2
 launcher=("$@")
 emulated=${NUMVUE_EMULATED_32BIT:-0}
-round_limit_s=1800  # one start of the program; a test that hangs costs this once
+# One start of the program; a test that hangs costs this once and then fails by its name. The whole
+# 64-bit suite takes a few minutes on a busy machine, the 32-bit one under the emulator about twice
+# that.
+round_limit_s=${NUMVUE_PROCESS_ROUND_LIMIT_S:-1500}
 unset GTEST_OUTPUT   # the case lines below are this entry's report
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# GoogleTest makes this file when its run starts and removes it when the run ends.
+premature="$work/running"
+drive=""
+[ ${#launcher[@]} -gt 0 ] && drive="Z:"
 
 results=${NUMVUE_CASE_RESULTS:-/dev/null}
 : >"$results"
-report() { printf '%s\t%s\t%s\n' "$1" "$2" "${3:-}" >>"$results"; [ "$1" = passed ] || printf '[ %-7s ] %s  %s\n' "$1" "$2" "${3:-}"; }
-run_program() { timeout -k 10 "$round_limit_s" "${launcher[@]}" "$tests_exe" "$numvue_exe" "$@"; }
+failed=0
+report() {  # status name [why]
+  printf '%s\t%s\t%s\n' "$1" "$2" "${3:-}" >>"$results"
+  [ "$1" = passed ] || printf '[ %-7s ] %s  %s\n' "$1" "$2" "${3:-}"
+  [ "$1" != failed ] || failed=1
+}
+run_program() {
+  TEST_PREMATURE_EXIT_FILE="$drive$premature" timeout -k 10 "$round_limit_s" "${launcher[@]}" "$tests_exe" "$numvue_exe" "$@"
+}
 
 # The tests in the program's order: "Suite." lines, then "  Name  # GetParam() = ..." lines.
 mapfile -t all < <(run_program --gtest_list_tests 2>/dev/null | tr -d '\r' |
@@ -51,20 +77,20 @@ leftOut() {
 }
 
 pending=()
-declare -A failures=()
+declare -A falls=() retriedWhy=()
 for name in "${all[@]}"; do
   if [[ $name == *DISABLED_* ]]; then report skipped "$name" "disabled"
   elif leftOut "$name"; then report skipped "$name" "left out under emulation (tests/process/not_under_emulation)"
-  else pending+=("$name"); failures[$name]=0
+  else pending+=("$name"); falls[$name]=0
   fi
 done
 
-failed=0
-# A failed or fallen test: run again under emulation if it has not failed before, else failed.
-failedOnce() {  # name why
-  failures[$1]=$((failures[$1] + 1))
-  if [ "$emulated" = 1 ] && [ "${failures[$1]}" -lt 2 ]; then rerun+=("$1"); echo "[ again   ] $1 ($2)"
-  else report failed "$1" "$2"; failed=1
+# A test that started and did not end: under the emulator it runs once more if it has not fallen
+# before; otherwise it fails.
+fell() {  # name why
+  falls[$1]=$((falls[$1] + 1))
+  if [ "$emulated" = 1 ] && [ "${falls[$1]}" -lt 2 ]; then rerun+=("$1"); echo "[ again   ] $1 ($2)"
+  else report failed "$1" "$2"
   fi
 }
 
@@ -73,36 +99,52 @@ while [ ${#pending[@]} -gt 0 ]; do
   round=$((round + 1))
   filter=$(IFS=:; echo "${pending[*]}")
   echo "== process tests, start $round of the program: ${#pending[@]} tests"
-  output=$(mktemp)
+  output="$work/output"
+  rm -f "$premature"
   run_program --gtest_filter="$filter" 2>&1 | tr -d '\r' | tee "$output"
+  status=${PIPESTATUS[0]}
+  how="exit status $status"
+  [ "$status" = 124 ] || [ "$status" = 137 ] && how="ended after $round_limit_s s (NUMVUE_PROCESS_ROUND_LIMIT_S)"
   declare -A ended=()
-  rerun=() current="" ran=0
+  rerun=() current="" ran=0 last_ended="" round_failed=0 broken=0
   while IFS= read -r line; do
     case $line in
-      "[ RUN      ] "*) current=${line#"[ RUN      ] "} ;;
+      "[ RUN      ] "*)
+        # A test that started before this one and never ended fell, even though the program went on.
+        [ -z "$current" ] || { ended[$current]=1; round_failed=1 broken=1; fell "$current" "started and never ended ($how)"; }
+        current=${line#"[ RUN      ] "} ran=1 ;;
+      "[ RETRY    ] "*)
+        [ -z "$current" ] || retriedWhy[$current]=${line#"[ RETRY    ] "} ;;
       "[       OK ] "* | "[  FAILED  ] "* | "[  SKIPPED ] "*)
         name=${line:13}; name=${name%% (*}; name=${name%%, where *}
         [ -n "$current" ] && [ "$name" = "$current" ] || continue
-        ended[$name]=1 ran=1 current=""
+        ended[$name]=1 current="" last_ended=$name
         case $line in
-          "[       OK ] "*) if [ "${failures[$name]}" -gt 0 ]; then report retried "$name" "passed when run again"
-                             else report passed "$name"; fi ;;
+          "[       OK ] "*)
+            if [ "${falls[$name]}" -gt 0 ]; then report retried "$name" "passed when run again after a fall"
+            elif [ -n "${retriedWhy[$name]:-}" ]; then report retried "$name" "${retriedWhy[$name]}"
+            else report passed "$name"; fi ;;
           "[  SKIPPED ] "*) report skipped "$name" "GTEST_SKIP (the output above says why)" ;;
-          *) failedOnce "$name" "failed" ;;
+          *) round_failed=1; report failed "$name" "failed" ;;
         esac ;;
     esac
   done <"$output"
-  rm -f "$output"
   if [ -n "$current" ]; then
-    ended[$current]=1 ran=1
-    failedOnce "$current" "the program ended (or hung) inside this test"
-    # What brings the program down under the emulator can leave the Wine session broken (its
-    # server gone, new processes failing to load): the next start begins a new session.
-    [ "$emulated" = 1 ] && wineserver -k >/dev/null 2>&1
+    ended[$current]=1 broken=1
+    fell "$current" "the program ended (or hung) inside this test ($how)"
+  elif [ -e "$premature" ]; then
+    # The program ended between two tests: the tests it did not reach run at the next start.
+    broken=1
+    report failed "start $round of the program" "it ended between tests, after ${last_ended:-none}, $how"
+  elif [ "$status" != 0 ] && [ "$round_failed" = 0 ]; then
+    broken=1
+    report failed "start $round of the program" "$how although no test in it failed"
   fi
+  # What brings the program down under the emulator can leave the Wine session broken (its server
+  # gone, new processes failing to load): the next start begins a new session.
+  [ "$emulated" = 1 ] && [ "$broken" = 1 ] && wineserver -k >/dev/null 2>&1
   if [ "$ran" = 0 ]; then  # the program ran none of them: nothing would change on another start
-    for name in "${pending[@]}"; do report failed "$name" "the program ran no test"; done
-    failed=1
+    for name in "${pending[@]}"; do report failed "$name" "the program ran no test ($how)"; done
     break
   fi
   # Next start: what must run again, and what the program never reached.

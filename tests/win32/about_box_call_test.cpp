@@ -70,7 +70,7 @@ TEST_F(AboutBoxCallTest, TheProgramAsksForItsOwnIconNameAndTextOwnedByTheDialog)
   EXPECT_EQ(recorded.text, ABOUT_TEXT);
   EXPECT_EQ(recorded.caption, ABOUT_CAPTION);
   EXPECT_EQ(p.dwStyle, static_cast<DWORD>(MB_USERICON)) << "the program's icon, no system icon, only OK";
-  EXPECT_EQ(reinterpret_cast<uintptr_t>(p.lpszIcon), static_cast<uintptr_t>(IDI_APP));
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(p.lpszIcon), uintptr_t{1}) << "the program's icon 1";
   EXPECT_EQ(p.dwContextHelpId, 0u);
   EXPECT_EQ(p.lpfnMsgBoxCallback, nullptr);
   EXPECT_EQ(p.dwLanguageId, 0u);

@@ -2,12 +2,10 @@
 // so the process tests, whose host is another program, never see the icon there; here the host is
 // a window of the test process and the dialog is created in the same process, where the message
 // goes through on every platform.
-#include <cstdlib>
 #include <optional>
-#include <string>
-#include "app/command_line.h"
 #include "app/companion.h"
 #include "tests/win32/dialog_fixture.h"
+#include "tests/win32/host_on_command_line.h"
 
 namespace {
 constexpr char HOST_CLASS[] = "NumvueInProcessHost";
@@ -35,29 +33,6 @@ HWND createHost(HICON bigIcon, HICON smallIcon) {
   SendMessageA(host, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
   return host;
 }
-
-// The dialog takes companion mode from the process command line, which the program splits once and
-// keeps (splitCommandLine). For as long as the object lives the kept list names the host window,
-// as "numvue.exe <host>" would; then it is the test program's own again.
-class HostOnTheCommandLine {
- public:
-  explicit HostOnTheCommandLine(HWND host)
-      : kept_(const_cast<ArgumentList&>(splitCommandLine())), own_(kept_) {
-    const std::string line = "numvue.exe " + std::to_string(reinterpret_cast<UINT_PTR>(host));
-    kept_ = splitArguments(line.c_str());
-  }
-  ~HostOnTheCommandLine() {
-    std::free(kept_.argv);
-    std::free(kept_.strings);
-    kept_ = own_;
-  }
-  HostOnTheCommandLine(const HostOnTheCommandLine&) = delete;
-  HostOnTheCommandLine& operator=(const HostOnTheCommandLine&) = delete;
-
- private:
-  ArgumentList& kept_;
-  const ArgumentList own_;
-};
 
 class CompanionIconTest : public DialogTest {
  protected:

@@ -31,7 +31,11 @@
 namespace {
 enum class Kind { Button, Edit, Static, UpDown };
 
+// Identifiers are written as the numbers the program must have (the host protocol and the
+// program's neighbours name controls by number), not taken from res/resource_ids.h, which the
+// template and the program share: a number changed there must fail here.
 constexpr int NO_ID = 0xFFFF;  // -1 in the template
+constexpr int BIT_BOX_0 = 500, BIT_LABEL_0 = 700;
 constexpr DWORD BS_TYPE_MASK = 0x0000000Fu;
 constexpr DWORD SS_TYPE_MASK = 0x0000001Fu;
 constexpr DWORD UDS_ALL = 0x000001FFu;
@@ -89,13 +93,13 @@ std::vector<ControlRow> specifiedControls() {
     const char* initialText;
   };
   const FieldRow fields[] = {
-      {"HEX", IDC_HEX_RADIO, IDC_HEX_BUTTON, IDC_HEX_EDIT, 7, 80, ES_UPPERCASE | ES_AUTOHSCROLL, "0"},
-      {"DEC", IDC_DEC_RADIO, IDC_DEC_BUTTON, IDC_DEC_EDIT, 21, 80, ES_READONLY | ES_AUTOHSCROLL, "0"},
-      {"TXT", IDC_TXT_RADIO, IDC_TXT_BUTTON, IDC_TXT_EDIT, 35, 80, ES_READONLY | ES_AUTOHSCROLL, ""},
-      {"RDX", IDC_RDX_RADIO, IDC_RDX_BUTTON, IDC_RDX_EDIT, 49, 80, ES_READONLY | ES_AUTOHSCROLL, "0"},
-      {"FLT", IDC_FLT_RADIO, IDC_FLT_BUTTON, IDC_FLT_EDIT, 63, 80, ES_READONLY | ES_AUTOHSCROLL, "0"},
+      {"HEX", 104, 105, 106, 7, 80, ES_UPPERCASE | ES_AUTOHSCROLL, "0"},
+      {"DEC", 101, 102, 103, 21, 80, ES_READONLY | ES_AUTOHSCROLL, "0"},
+      {"TXT", 107, 108, 109, 35, 80, ES_READONLY | ES_AUTOHSCROLL, ""},
+      {"RDX", 116, 118, 119, 49, 80, ES_READONLY | ES_AUTOHSCROLL, "0"},
+      {"FLT", 110, 111, 112, 63, 80, ES_READONLY | ES_AUTOHSCROLL, "0"},
       // Split Binary is on when there is no settings file.
-      {"BIN", IDC_BIN_RADIO, IDC_BIN_BUTTON, IDC_BIN_EDIT, 77, 150, ES_READONLY, "00000000 00000000 00000000 00000000"},
+      {"BIN", 113, 114, 115, 77, 150, ES_READONLY, "00000000 00000000 00000000 00000000"},
   };
   for (const FieldRow& f : fields) {
     rows.push_back({f.radio, Kind::Button, SHOWN | BS_AUTORADIOBUTTON | BS_FLAT, "", 6, f.y, 8, 12, FULL_RECT, f.name});
@@ -105,7 +109,8 @@ std::vector<ControlRow> specifiedControls() {
 
   rows.push_back({NO_ID, Kind::Static, SHOWN | SS_ETCHEDHORZ | WS_DISABLED, "", 5, 92, 184, 1, WITH_EDGE, "etched line"});
 
-  // The bit grid, lower row first: column k holds bit (top - k); its box at x 7 + 11k below
+  // The bit grid, lower row first: column k holds bit (top - k), box 500 + bit and label 700 + bit;
+  // its box at x 7 + 11k below
   // column 8 and at 101 + 11(k - 8) from there on, 7 x 7; its label one unit to the left, 9 x 7,
   // seven units lower, centred, "00".."31". The "-" (6 x 8, centred) stands at x 93 on the row
   // of the boxes, between the 8th and the 9th box; the labels follow the boxes.
@@ -113,40 +118,40 @@ std::vector<ControlRow> specifiedControls() {
     auto columnX = [](int k) { return k < 8 ? 7 + 11 * k : 101 + 11 * (k - 8); };
     for (int k = 0; k < 16; ++k) {
       if (k == 8) rows.push_back({NO_ID, Kind::Static, SHOWN | SS_CENTER, "-", 93, boxY, 6, 8, FULL_RECT, "separator"});
-      rows.push_back({IDC_BIT0 + topBit - k, Kind::Button, SHOWN | BS_AUTOCHECKBOX, "", columnX(k), boxY, 7, 7, FULL_RECT, "bit box"});
+      rows.push_back({BIT_BOX_0 + topBit - k, Kind::Button, SHOWN | BS_AUTOCHECKBOX, "", columnX(k), boxY, 7, 7, FULL_RECT, "bit box"});
     }
     for (int k = 0; k < 16; ++k) {
       char label[3] = {static_cast<char>('0' + (topBit - k) / 10), static_cast<char>('0' + (topBit - k) % 10), 0};
-      rows.push_back({IDC_BITLABEL0 + topBit - k, Kind::Static, SHOWN | SS_CENTER, label, columnX(k) - 1, labelY, 9, 7, FULL_RECT, "bit label"});
+      rows.push_back({BIT_LABEL_0 + topBit - k, Kind::Static, SHOWN | SS_CENTER, label, columnX(k) - 1, labelY, 9, 7, FULL_RECT, "bit label"});
     }
   };
   bitRow(15, 116, 123);
   bitRow(31, 97, 104);
 
-  rows.push_back({IDC_ALWAYS_ON_TOP, Kind::Button, SHOWN | BS_AUTOCHECKBOX, "Always On Top", 121, 8, 60, 10});
-  rows.push_back({IDC_SIGNED, Kind::Button, SHOWN | BS_AUTOCHECKBOX, "Signed Integer", 121, 22, 60, 10});
-  rows.push_back({IDC_SPLIT_BINARY, Kind::Button, SHOWN | BS_AUTOCHECKBOX, "Split Binary", 121, 36, 48, 10});
-  rows.push_back({IDC_RADIX_EDIT, Kind::Edit, SHOWN | ES_NUMBER | ES_READONLY | ES_AUTOHSCROLL, "3", 120, 49, 22, 12, X_Y_HEIGHT, "radix edit"});
-  rows.push_back({IDC_RADIX_SPIN, Kind::UpDown, SHOWN | UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_ARROWKEYS, "", 0, 0, 0, 0, NO_RECT, "radix spin"});
+  rows.push_back({121, Kind::Button, SHOWN | BS_AUTOCHECKBOX, "Always On Top", 121, 8, 60, 10});
+  rows.push_back({122, Kind::Button, SHOWN | BS_AUTOCHECKBOX, "Signed Integer", 121, 22, 60, 10});
+  rows.push_back({123, Kind::Button, SHOWN | BS_AUTOCHECKBOX, "Split Binary", 121, 36, 48, 10});
+  rows.push_back({117, Kind::Edit, SHOWN | ES_NUMBER | ES_READONLY | ES_AUTOHSCROLL, "3", 120, 49, 22, 12, X_Y_HEIGHT, "radix edit"});
+  rows.push_back({120, Kind::UpDown, SHOWN | UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_ARROWKEYS, "", 0, 0, 0, 0, NO_RECT, "radix spin"});
   rows.push_back({NO_ID, Kind::Static, SHOWN | SS_LEFT, "Radix [3..9]", 146, 51, 40, 12, FULL_RECT, "radix caption"});
-  rows.push_back({IDC_MEMO_STORE, Kind::Button, SHOWN | BS_PUSHBUTTON, "Memo", 120, 63, 25, 12});
-  rows.push_back({IDC_MEMO_RECALL, Kind::Button, SHOWN | BS_PUSHBUTTON | WS_DISABLED, "", 146, 63, 41, 12});
+  rows.push_back({125, Kind::Button, SHOWN | BS_PUSHBUTTON, "Memo", 120, 63, 25, 12, FULL_RECT, "memo store"});
+  rows.push_back({126, Kind::Button, SHOWN | BS_PUSHBUTTON | WS_DISABLED, "", 146, 63, 41, 12, FULL_RECT, "memo recall"});
 
   const struct { int id; const char* caption; int x, cx; } operations[] = {
-      {IDC_SHL, "SHL", 5, 25},  {IDC_SHR, "SHR", 31, 25},     {IDC_ROL, "ROL", 57, 25},    {IDC_ROR, "ROR", 83, 25},
-      {IDC_NOT, "NOT", 109, 25}, {IDC_BSWAP, "BSWAP", 135, 26}, {IDC_BTREV, "BTREV", 162, 25},
+      {130, "SHL", 5, 25},  {131, "SHR", 31, 25},     {132, "ROL", 57, 25},    {133, "ROR", 83, 25},
+      {134, "NOT", 109, 25}, {135, "BSWAP", 135, 26}, {136, "BTREV", 162, 25},
   };
   for (const auto& op : operations) rows.push_back({op.id, Kind::Button, SHOWN | BS_PUSHBUTTON, op.caption, op.x, 136, op.cx, 12});
 
-  rows.push_back({IDC_CLEAR, Kind::Button, SHOWN | BS_PUSHBUTTON, " Clear", 2, 153, 53, 14});
-  rows.push_back({IDC_ABOUT, Kind::Button, SHOWN | BS_PUSHBUTTON, " About", 84, 153, 53, 14});
-  rows.push_back({IDCANCEL, Kind::Button, SHOWN | BS_PUSHBUTTON, " Close", 138, 153, 53, 14});
-  rows.push_back({IDC_GET_OPERAND1, Kind::Button, HIDDEN | BS_PUSHBUTTON, " Get Operand 1", 2, 153, 67, 14});
-  rows.push_back({IDC_GET_OPERAND2, Kind::Button, HIDDEN | BS_PUSHBUTTON, " Get Operand 2", 70, 153, 67, 14});
-  rows.push_back({IDC_GET_RESULT, Kind::Button, HIDDEN | BS_PUSHBUTTON, " Get Result", 138, 153, 53, 14});
-  rows.push_back({IDC_SET_OPERAND1, Kind::Button, HIDDEN | BS_PUSHBUTTON, " Set Operand 1", 2, 168, 67, 14});
-  rows.push_back({IDC_SET_OPERAND2, Kind::Button, HIDDEN | BS_PUSHBUTTON, " Set Operand 2", 70, 168, 67, 14});
-  rows.push_back({IDC_COMPANION_CLOSE, Kind::Button, HIDDEN | BS_PUSHBUTTON, " Close", 138, 168, 53, 14});
+  rows.push_back({127, Kind::Button, SHOWN | BS_PUSHBUTTON, " Clear", 2, 153, 53, 14});
+  rows.push_back({124, Kind::Button, SHOWN | BS_PUSHBUTTON, " About", 84, 153, 53, 14});
+  rows.push_back({2, Kind::Button, SHOWN | BS_PUSHBUTTON, " Close", 138, 153, 53, 14, FULL_RECT, "IDCANCEL"});
+  rows.push_back({203, Kind::Button, HIDDEN | BS_PUSHBUTTON, " Get Operand 1", 2, 153, 67, 14});
+  rows.push_back({204, Kind::Button, HIDDEN | BS_PUSHBUTTON, " Get Operand 2", 70, 153, 67, 14});
+  rows.push_back({205, Kind::Button, HIDDEN | BS_PUSHBUTTON, " Get Result", 138, 153, 53, 14});
+  rows.push_back({200, Kind::Button, HIDDEN | BS_PUSHBUTTON, " Set Operand 1", 2, 168, 67, 14});
+  rows.push_back({201, Kind::Button, HIDDEN | BS_PUSHBUTTON, " Set Operand 2", 70, 168, 67, 14});
+  rows.push_back({207, Kind::Button, HIDDEN | BS_PUSHBUTTON, " Close", 138, 168, 53, 14, FULL_RECT, "companion close"});
   return rows;
 }
 
@@ -179,12 +184,7 @@ TEST_F(ControlTableTest, ChildrenAreTheSpecifiedControlsInTemplateOrder) {
   ASSERT_EQ(rows.size(), 110u) << "the table itself";
   const std::vector<HWND> children = childrenInOrder(dialog());
   ASSERT_EQ(children.size(), rows.size());
-  std::vector<int> expectedIds, actualIds;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    expectedIds.push_back(rows[i].id);
-    actualIds.push_back(GetDlgCtrlID(children[i]));
-  }
-  ASSERT_EQ(actualIds, expectedIds) << "identifiers in window order";
+  for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(GetDlgCtrlID(children[i]), rows[i].id) << describe(i, rows[i]);
   for (size_t i = 0; i < rows.size(); ++i) {
     char name[64] = "";
     GetClassNameA(children[i], name, sizeof name);

@@ -1,7 +1,9 @@
 // Typing into the filtered edits: which characters each of HEX, DEC, RDX and BIN lets through, the
 // minus rule, the editing keys, TXT typing, and the focus arriving by Tab without selecting the text.
+#include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 #include "tests/win32/edit_input_fixture.h"
 
 namespace {
@@ -70,7 +72,8 @@ TEST_F(EditInputTest, RdxDigitsFollowTheRadix) {
 }
 
 // Backspace, Ctrl+C and Ctrl+X reach the standard edit handling; Ctrl+Z does not. (Ctrl+A passes as
-// well, but Wine's edit control does nothing with it as a character, so it shows nothing here.)
+// well, but Wine's edit control does nothing with it as a character: ControlCharactersThatReach...
+// below looks at what reaches the standard procedure instead.)
 TEST_F(EditInputTest, EditingKeysPassAndCtrlZIsSwallowed) {
   for (FieldKind kind : FILTERED) {
     const FieldControls& field = controlsOf(kind);
@@ -97,6 +100,80 @@ TEST_F(EditInputTest, EditingKeysPassAndCtrlZIsSwallowed) {
     typeChar(field.edit, '0');  // a typed change the edit could undo
     typeChar(field.edit, CTRL_Z_CHAR);
     EXPECT_EQ(text(field.edit), "10") << "Ctrl+Z";
+  }
+}
+
+// What a filter hands on: every message it does not consume goes to the edit's standard procedure,
+// kept in the edit's user data. A recorder put there in its stead sees each character that the
+// filter lets through, also one the standard edit then does nothing with (Wine's edit ignores
+// Ctrl+A as a character, so its text cannot show that Ctrl+A passed).
+class StandardProcedureRecorder {
+ public:
+  explicit StandardProcedureRecorder(HWND edit)
+      : edit_(edit), standard_(reinterpret_cast<WNDPROC>(GetWindowLongPtrA(edit, GWLP_USERDATA))) {
+    current_ = this;
+    SetWindowLongPtrA(edit, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&record));
+  }
+  ~StandardProcedureRecorder() {
+    SetWindowLongPtrA(edit_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(standard_));
+    current_ = nullptr;
+  }
+  StandardProcedureRecorder(const StandardProcedureRecorder&) = delete;
+  StandardProcedureRecorder& operator=(const StandardProcedureRecorder&) = delete;
+
+  bool stands() const { return standard_ != nullptr; }
+  // Whether a WM_CHAR with this character reached the standard procedure since the last ask.
+  bool received(char c) {
+    const bool got = std::find(chars_.begin(), chars_.end(), static_cast<WPARAM>(static_cast<unsigned char>(c))) != chars_.end();
+    chars_.clear();
+    return got;
+  }
+
+ private:
+  static LRESULT CALLBACK record(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CHAR) current_->chars_.push_back(wParam);
+    return CallWindowProcA(current_->standard_, window, message, wParam, lParam);
+  }
+
+  static inline StandardProcedureRecorder* current_ = nullptr;
+  HWND edit_;
+  WNDPROC standard_;
+  std::vector<WPARAM> chars_;
+};
+
+constexpr char CTRL_A_CHAR = 0x01;
+
+TEST_F(EditInputTest, ControlCharactersThatReachTheStandardProcedure) {
+  const struct {
+    const char* name;
+    char c;
+    bool passesFilteredEdits;  // HEX, DEC, RDX and BIN
+  } keys[] = {
+      {"Ctrl+A", CTRL_A_CHAR, true}, {"Ctrl+C", CTRL_C_CHAR, true},  {"Backspace", BACKSPACE_CHAR, true},
+      {"Ctrl+X", CTRL_X_CHAR, true}, {"Ctrl+Z", CTRL_Z_CHAR, false}, {"Escape", 0x1B, false},
+  };
+  for (FieldKind kind : FILTERED) {
+    const FieldControls& field = controlsOf(kind);
+    activate(kind, 5);
+    StandardProcedureRecorder recorder(item(field.edit));
+    ASSERT_TRUE(recorder.stands()) << field.name << ": no standard procedure in the edit's user data";
+    for (const auto& key : keys) {
+      startWith(field.edit, "10", 0, 2);
+      typeChar(field.edit, key.c);
+      EXPECT_EQ(recorder.received(key.c), key.passesFilteredEdits) << field.name << ", " << key.name;
+    }
+  }
+  // TXT passes every character while it is the active field, and none while another is.
+  for (bool txtActive : {true, false}) {
+    activate(txtActive ? FieldKind::Txt : FieldKind::Hex, 0x41);
+    ASSERT_EQ(readOnly(IDC_TXT_EDIT), !txtActive);
+    StandardProcedureRecorder recorder(item(IDC_TXT_EDIT));
+    ASSERT_TRUE(recorder.stands());
+    for (const auto& key : keys) {
+      startWith(IDC_TXT_EDIT, "A", 0, 1);
+      typeChar(IDC_TXT_EDIT, key.c);
+      EXPECT_EQ(recorder.received(key.c), txtActive) << "TXT " << (txtActive ? "active" : "not active") << ", " << key.name;
+    }
   }
 }
 
@@ -139,23 +216,26 @@ TEST_F(EditInputTest, DigitsMayBeTypedInFrontOfTheMinus) {
   }
 }
 
+// Every other field follows each character, RDX included; the texts of 0x00004142 are written out
+// here (radix 3, Split Binary on, unsigned, a denormal's word in FLT).
 TEST_F(EditInputTest, TypingIntoTheActiveTxtMakesTheTextTheValue) {
-  activate(FieldKind::Hex, 0x00004142);
-  const std::string hexShows = text(IDC_HEX_EDIT), decShows = text(IDC_DEC_EDIT), fltShows = text(IDC_FLT_EDIT),
-                    binShows = text(IDC_BIN_EDIT), rdxShows = text(IDC_RDX_EDIT);
+  ASSERT_EQ(text(IDC_RADIX_EDIT), "3");
+  ASSERT_TRUE(checked(IDC_SPLIT_BINARY));
+  ASSERT_FALSE(checked(IDC_SIGNED));
   activate(FieldKind::Txt, 0);
   ASSERT_FALSE(readOnly(IDC_TXT_EDIT));
 
   typeChar(IDC_TXT_EDIT, 'A');
   EXPECT_EQ(bits(), 0x41u);
+  EXPECT_EQ(text(IDC_HEX_EDIT), "41");
   typeChar(IDC_TXT_EDIT, 'B');
   EXPECT_EQ(bits(), 0x4142u);
   EXPECT_EQ(text(IDC_TXT_EDIT), "AB");
-  EXPECT_EQ(text(IDC_HEX_EDIT), hexShows);
-  EXPECT_EQ(text(IDC_DEC_EDIT), decShows);
-  EXPECT_EQ(text(IDC_FLT_EDIT), fltShows);
-  EXPECT_EQ(text(IDC_BIN_EDIT), binShows);
-  EXPECT_EQ(text(IDC_RDX_EDIT), rdxShows);
+  EXPECT_EQ(text(IDC_HEX_EDIT), "4142");
+  EXPECT_EQ(text(IDC_DEC_EDIT), "16706");
+  EXPECT_EQ(text(IDC_FLT_EDIT), "Denormalized Number");
+  EXPECT_EQ(text(IDC_BIN_EDIT), "00000000 00000000 01000001 01000010");
+  EXPECT_EQ(text(IDC_RDX_EDIT), "211220202");
 
   typeChar(IDC_TXT_EDIT, BACKSPACE_CHAR);
   EXPECT_EQ(bits(), 0x41u) << "every character the edit processes commits the text";

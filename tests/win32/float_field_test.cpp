@@ -1,11 +1,11 @@
 // The FLT field in the dialog: typing with FLT active, the special patterns and their
 // lock, the label colours and WM_CTLCOLORSTATIC, and the value 0x80000000 with FLT active, where
 // "Zero" sends the FLT change handler to its fallback on the DEC field (the mended fault).
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
 #include "tests/win32/value_views.h"
-#include "value/dialog_state.h"
 #include "value/float_field.h"
 
 namespace {
@@ -313,15 +313,39 @@ TEST_F(FloatFieldTest, ChoosingFltColoursTheSignAndExponentLabels) {
   }
 }
 
+// The brush a static or read-only control is painted with: a solid brush in the button face's
+// colour, the same one for every control and every message (made once, not one per paint). Its
+// colour is read from the brush itself; the platform's button face and window colours differ here,
+// so a brush of the window's colour would show.
+namespace {
+testing::AssertionResult isTheButtonFaceBrush(HBRUSH brush) {
+  LOGBRUSH drawn{};
+  if (brush == nullptr || GetObjectA(brush, sizeof drawn, &drawn) != sizeof drawn)
+    return testing::AssertionFailure() << "no brush";
+  if (drawn.lbStyle != BS_SOLID) return testing::AssertionFailure() << "brush style " << drawn.lbStyle;
+  if (drawn.lbColor != GetSysColor(COLOR_BTNFACE)) {
+    char colours[64];
+    std::snprintf(colours, sizeof colours, "brush colour %06lX, button face %06lX", static_cast<unsigned long>(drawn.lbColor),
+                  static_cast<unsigned long>(GetSysColor(COLOR_BTNFACE)));
+    return testing::AssertionFailure() << colours;
+  }
+  return testing::AssertionSuccess();
+}
+}  // namespace
+
 TEST_F(FloatFieldTest, CtlColorStaticUsesTheLabelColour) {
+  ASSERT_NE(GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_WINDOW)) << "this check needs the two colours to differ";
   HDC memory = CreateCompatibleDC(nullptr);
   ASSERT_NE(memory, nullptr);
+  HBRUSH firstBrush = nullptr;
   auto colourFor = [&](int id) {
     SetTextColor(memory, RGB(1, 2, 3));  // so that the handler's own choice shows
     SetBkMode(memory, OPAQUE);
-    auto brush = SendMessageA(dialog(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(memory), reinterpret_cast<LPARAM>(item(id)));
-    EXPECT_EQ(reinterpret_cast<HBRUSH>(brush), backgroundBrush) << "control " << id;
-    EXPECT_NE(brush, 0) << "control " << id;
+    auto brush = reinterpret_cast<HBRUSH>(
+        SendMessageA(dialog(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(memory), reinterpret_cast<LPARAM>(item(id))));
+    EXPECT_TRUE(isTheButtonFaceBrush(brush)) << "control " << id;
+    if (firstBrush == nullptr) firstBrush = brush;
+    EXPECT_EQ(brush, firstBrush) << "control " << id << ": one brush for every control";
     EXPECT_EQ(GetBkMode(memory), TRANSPARENT) << "control " << id;
     EXPECT_EQ(GetBkColor(memory), GetSysColor(COLOR_WINDOW)) << "control " << id;
     return GetTextColor(memory);

@@ -3,11 +3,8 @@
 #include <string>
 #include <vector>
 #include "app/main_dialog.h"
-#include "app/settings_file.h"
-#include "editing/memo_and_clear.h"
 #include "tests/win32/value_views.h"
 #include "value/dialog_state.h"
-#include "value/rdx_field.h"
 
 using SpineTest = FieldTest;
 
@@ -20,24 +17,57 @@ TEST_F(SpineTest, StartsShownWithHexActiveAndFocused) {
 }
 
 // A dialog's start does not depend on what the dialogs before it did: each test starts from the
-// program's state in a new process. A stored memo carried over once (the next dialog would
-// recall it and save it as its own).
+// program's state in a new process. The dialog before leaves a stored memo, radix 7, Signed Integer
+// and FLT active (its labels coloured, its edit writable); the new one must show none of it. The
+// globals that the fixture's reset assigns are not asked here (that could not fail): what is
+// checked is what the program's own start makes of them, and the state that the reset leaves
+// alone (the looked-up controls, the labels' colours, the edits' read-only states, the options).
 TEST_F(SpineTest, EachTestStartsFromTheStateOfANewProcess) {
   setValue(0x40490FDB);
   click(IDC_MEMO_STORE);
   setRadix(7);
+  click(IDC_SIGNED);
   click(IDC_FLT_RADIO);
-  ASSERT_EQ(memoValue, 0x40490FDBu);
+  ASSERT_FALSE(readOnly(IDC_FLT_EDIT));
   TearDown();
   SetUp();
-  EXPECT_EQ(memoValue, 0u);
+
+  EXPECT_EQ(dialogWindow, dialog());
+  for (int id : {IDC_HEX_EDIT, IDC_DEC_EDIT, IDC_TXT_EDIT, IDC_BIN_EDIT, IDC_FLT_EDIT, IDC_RDX_EDIT, IDC_RADIX_EDIT,
+                 IDC_MEMO_RECALL, IDC_BIT0, IDC_BIT0 + 31, IDC_BITLABEL0 + 31})
+    EXPECT_EQ(dialogItem(id), GetDlgItem(dialog(), id)) << "control " << id << " looked up in the dialog before";
+  auto labelColour = [this](int bit) {
+    HDC memory = CreateCompatibleDC(nullptr);
+    SendMessageA(dialog(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(memory), reinterpret_cast<LPARAM>(item(IDC_BITLABEL0 + bit)));
+    const COLORREF colour = GetTextColor(memory);
+    DeleteDC(memory);
+    return colour;
+  };
+  for (int bit = 23; bit <= 31; ++bit)
+    EXPECT_EQ(labelColour(bit), GetSysColor(COLOR_WINDOWTEXT)) << "label of bit " << bit << " still coloured";
+  EXPECT_TRUE(checked(IDC_HEX_RADIO));
+  EXPECT_FALSE(checked(IDC_FLT_RADIO));
+  EXPECT_FALSE(readOnly(IDC_HEX_EDIT));
+  for (int edit : {IDC_DEC_EDIT, IDC_TXT_EDIT, IDC_BIN_EDIT, IDC_FLT_EDIT, IDC_RDX_EDIT})
+    EXPECT_TRUE(readOnly(edit)) << "edit " << edit;
+  EXPECT_FALSE(checked(IDC_SIGNED));
+  EXPECT_TRUE(checked(IDC_SPLIT_BINARY));
   EXPECT_FALSE(IsWindowEnabled(item(IDC_MEMO_RECALL)));
   EXPECT_EQ(text(IDC_MEMO_RECALL), "");
-  EXPECT_EQ(currentRadix, DEFAULT_RADIX);
   EXPECT_EQ(text(IDC_RADIX_EDIT), "3");
-  EXPECT_EQ(activeField, FieldKind::Hex);
-  EXPECT_TRUE(checked(IDC_HEX_RADIO));
-  EXPECT_TRUE(shows(0));
+  // A value typed now shows unsigned, in radix 3 and with FLT's number: HEX is the field that
+  // takes the typing.
+  key(IDC_HEX_EDIT, '8');
+  EXPECT_EQ(text(IDC_HEX_EDIT), "08");
+  EXPECT_TRUE(shows(0x8u, views::HEX));
+  setValue(0xC0490FDB);
+  EXPECT_TRUE(shows(0xC0490FDBu));
+  // Choosing FLT does in the new dialog all it did in the first: its edit opens, its labels colour.
+  click(IDC_FLT_RADIO);
+  EXPECT_FALSE(readOnly(IDC_FLT_EDIT));
+  constexpr COLORREF SIGN_RED = 0x000000FF, EXPONENT_BLUE = 0x00FF0000;
+  EXPECT_EQ(labelColour(31), SIGN_RED) << "the sign label";
+  EXPECT_EQ(labelColour(23), EXPONENT_BLUE) << "the lowest exponent label";
 }
 
 TEST_F(SpineTest, TypingHexSetsTheGridAtEveryKeystroke) {
@@ -215,34 +245,41 @@ TEST_F(SpineTest, UnknownCommandWordsDoNothing) {
 }
 
 // After an operation button (a full refresh) the focus is in the active field's edit with the caret
-// at the end, wherever it was before.
+// at the end, wherever it was before, also in a TXT edit that the value locks; with RDX active, or
+// with FLT active while it shows a special word, the focus stays where it was. The command is sent
+// without BM_CLICK, which would first give the operation button the focus.
 TEST_F(SpineTest, FullRefreshLeavesTheFocusAtTheActiveFieldsEnd) {
-  setValue(0x1234);
-  SetFocus(item(IDC_SIGNED));
-  click(IDC_NOT);
-  EXPECT_TRUE(shows(~0x1234u));
-  EXPECT_TRUE(focusAtEnd(IDC_HEX_EDIT));
-
-  click(IDC_DEC_RADIO);
-  SetFocus(item(IDC_BIT0 + 4));
-  click(IDC_NOT);
-  EXPECT_TRUE(shows(0x1234u));
-  EXPECT_TRUE(focusAtEnd(IDC_DEC_EDIT));
-
-  click(IDC_BIN_RADIO);
-  SetFocus(item(IDC_SPLIT_BINARY));
-  click(IDC_ROL);
-  EXPECT_TRUE(shows(0x2468u));
-  EXPECT_TRUE(focusAtEnd(IDC_BIN_EDIT));
-
-  // RDX never takes the focus: it stays where it was. The command is sent without BM_CLICK here,
-  // since a click would first give the SHR button the focus.
-  click(IDC_RDX_RADIO);
-  HWND elsewhere = item(IDC_SIGNED);
-  SetFocus(elsewhere);
-  SendMessageA(dialog(), WM_COMMAND, IDC_SHR, reinterpret_cast<LPARAM>(item(IDC_SHR)));
-  EXPECT_TRUE(shows(0x1234u));
-  EXPECT_EQ(GetFocus(), elsewhere);
+  const struct {
+    const char* what;
+    int radio;
+    uint32_t start;
+    int operation;
+    uint32_t result;
+    int focusedBefore;
+    int focusedAfter;  // the active field's edit, caret at the end; or focusedBefore, untouched
+  } cases[] = {
+      {"HEX", IDC_HEX_RADIO, 0x1234, IDC_NOT, ~0x1234u, IDC_SIGNED, IDC_HEX_EDIT},
+      {"DEC", IDC_DEC_RADIO, ~0x1234u, IDC_NOT, 0x1234, IDC_BIT0 + 4, IDC_DEC_EDIT},
+      {"BIN", IDC_BIN_RADIO, 0x1234, IDC_ROL, 0x2468, IDC_SPLIT_BINARY, IDC_BIN_EDIT},
+      {"RDX", IDC_RDX_RADIO, 0x2468, IDC_SHR, 0x1234, IDC_SIGNED, IDC_SIGNED},
+      {"TXT showing text it can take", IDC_TXT_RADIO, 0x42434441, IDC_BSWAP, 0x41444342, IDC_SIGNED, IDC_TXT_EDIT},
+      {"TXT locked by an inner zero byte", IDC_TXT_RADIO, 0x41004200, IDC_BSWAP, 0x00420041, IDC_BIT0 + 9, IDC_TXT_EDIT},
+      {"FLT showing a number", IDC_FLT_RADIO, 0x3FC00000, IDC_NOT, 0xC03FFFFF, IDC_SIGNED, IDC_FLT_EDIT},
+      {"FLT showing +Infinity", IDC_FLT_RADIO, 0x3FC00000, IDC_ROL, 0x7F800000, IDC_SPLIT_BINARY, IDC_SPLIT_BINARY},
+      {"FLT from NaN to a denormal", IDC_FLT_RADIO, 0x7FC00000, IDC_NOT, 0x803FFFFF, IDC_BIT0 + 31, IDC_BIT0 + 31},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    click(IDC_HEX_RADIO);
+    setValue(c.start);
+    click(c.radio);
+    SetFocus(item(c.focusedBefore));
+    ASSERT_EQ(GetFocus(), item(c.focusedBefore));
+    SendMessageA(dialog(), WM_COMMAND, static_cast<WPARAM>(c.operation), reinterpret_cast<LPARAM>(item(c.operation)));
+    EXPECT_TRUE(shows(c.result));
+    if (c.focusedAfter == c.focusedBefore) EXPECT_EQ(GetFocus(), item(c.focusedBefore)) << "the focus moved";
+    else EXPECT_TRUE(focusAtEnd(c.focusedAfter));
+  }
 }
 
 // The window is created hidden (no WS_VISIBLE in the template, SW_HIDE at initialisation) and shows

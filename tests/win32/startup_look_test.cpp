@@ -122,21 +122,23 @@ TEST_F(StartupLookTest, OperationButtonsHaveTheirOwnFont) {
 }
 
 // Each button's image is its icon from the resources at 16 x 16; buttons that share an icon share
-// one loaded image.
+// one loaded image. The icons by the numbers the program's resources must give them: 2 the "i" of
+// About, 3 the prohibition sign of Close, 4 Get, 5 Set, 6 Clear's cross, 7 the shift triangle, 8
+// the logical not.
 TEST_F(StartupLookTest, ButtonImagesAreTheirIcons) {
   const struct {
     int id;
     int icon;  // 0: no image
   } rows[] = {
-      {IDCANCEL, IDI_CLOSE},          {IDC_COMPANION_CLOSE, IDI_CLOSE}, {IDC_ABOUT, IDI_ABOUT},
-      {IDC_CLEAR, IDI_CLEAR},         {IDC_GET_OPERAND1, IDI_GET},      {IDC_GET_OPERAND2, IDI_GET},
-      {IDC_GET_RESULT, IDI_GET},      {IDC_SET_OPERAND1, IDI_SET},      {IDC_SET_OPERAND2, IDI_SET},
-      {IDC_SHL, IDI_SHIFT},           {IDC_SHR, IDI_SHIFT},             {IDC_ROL, IDI_SHIFT},
-      {IDC_ROR, IDI_SHIFT},           {IDC_NOT, IDI_NOT},               {IDC_BSWAP, 0},
-      {IDC_BTREV, 0},                 {IDC_MEMO_STORE, 0},              {IDC_MEMO_RECALL, 0},
+      {IDCANCEL, 3},          {IDC_COMPANION_CLOSE, 3}, {IDC_ABOUT, 2},
+      {IDC_CLEAR, 6},         {IDC_GET_OPERAND1, 4},    {IDC_GET_OPERAND2, 4},
+      {IDC_GET_RESULT, 4},    {IDC_SET_OPERAND1, 5},    {IDC_SET_OPERAND2, 5},
+      {IDC_SHL, 7},           {IDC_SHR, 7},             {IDC_ROL, 7},
+      {IDC_ROR, 7},           {IDC_NOT, 8},             {IDC_BSWAP, 0},
+      {IDC_BTREV, 0},         {IDC_MEMO_STORE, 0},      {IDC_MEMO_RECALL, 0},
       {IDC_HEX_BUTTON, 0},
   };
-  HANDLE imageOfIcon[IDI_NOT + 1] = {};
+  HANDLE imageOfIcon[9] = {};
   for (const auto& row : rows) {
     SCOPED_TRACE("button " + std::to_string(row.id) + ", icon " + std::to_string(row.icon));
     auto image = reinterpret_cast<HICON>(SendMessageA(item(row.id), BM_GETIMAGE, IMAGE_ICON, 0));
@@ -165,7 +167,7 @@ TEST_F(StartupLookTest, TheBigIconIsTheProgramIcon) {
   auto big = reinterpret_cast<HICON>(SendMessageA(dialog(), WM_GETICON, ICON_BIG, 0));
   ASSERT_NE(big, nullptr);
   // LoadIcon hands out one shared handle per icon and module: the dialog's, if it loaded icon 1.
-  EXPECT_EQ(big, LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_APP)));
+  EXPECT_EQ(big, LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(1)));
   EXPECT_EQ(SendMessageA(dialog(), WM_GETICON, ICON_SMALL, 0), 0);
 }
 }  // namespace

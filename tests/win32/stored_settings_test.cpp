@@ -2,7 +2,10 @@
 // the radix, the memo, the three options with the z-order, the value. The file lies in a temporary
 // folder, written with the system's own profile functions; the real program's start without a
 // file, its writing at close and a restart are tests/process/settings_test.cpp.
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -114,6 +117,54 @@ INSTANTIATE_TEST_SUITE_P(Configs, StoredConfigTest,
                                          ConfigCase{"8", false, false, true}, ConfigCase{"2", true, false, false},
                                          ConfigCase{"4294967281", false, false, false},
                                          ConfigCase{"4294967295", true, true, true}));
+
+// Stored coordinates that are not plain numbers: the program reads each with its decimal reader,
+// which stops at the first character that is no digit (a leading minus aside) and wraps modulo 2^32,
+// and then keeps the window inside the work area, also when the number is so large that the
+// window's far edge lies beyond the largest coordinate. A text that is there, number or not, is no
+// first run: the window is not centred.
+struct PositionCase {
+  const char* name;
+  const char* x;
+  const char* y;
+  int readX, readY;  // what the decimal reader makes of the texts
+};
+
+void PrintTo(const PositionCase& position, std::ostream* out) { *out << position.name; }
+
+class StoredPositionTest : public StoredSettingsTest, public testing::WithParamInterface<PositionCase> {
+  std::vector<Option> options() const override { return {{"x", GetParam().x}, {"y", GetParam().y}}; }
+};
+
+// Where the clamp puts an edge read as `read`: at least the work area's near edge, and no further
+// than leaves the window's far edge on the work area's far edge (reckoned without overflow).
+LONG clamped(int read, LONG nearEdge, LONG farEdge, LONG size) {
+  const int64_t edge = std::max<int64_t>(read, nearEdge);
+  return static_cast<LONG>(edge + size > farEdge ? farEdge - size : edge);
+}
+
+TEST_P(StoredPositionTest, IsReadUpToItsFirstNonDigitAndKeptInTheWorkArea) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  ASSERT_TRUE(GetMonitorInfoA(MonitorFromWindow(dialog(), MONITOR_DEFAULTTONEAREST), &monitor));
+  const RECT& work = monitor.rcWork;
+  RECT window{};
+  GetWindowRect(dialog(), &window);
+  EXPECT_EQ(window.left, clamped(GetParam().readX, work.left, work.right, window.right - window.left));
+  EXPECT_EQ(window.top, clamped(GetParam().readY, work.top, work.bottom, window.bottom - window.top));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NotPlainNumbers, StoredPositionTest,
+    testing::Values(PositionCase{"Words", "abc", "left", 0, 0}, PositionCase{"TrailingLetters", "12ab", "40px", 12, 40},
+                    PositionCase{"HexadecimalPrefix", "0x50", "0x60", 0, 0}, PositionCase{"PlusSign", "+5", "+7", 0, 0},
+                    PositionCase{"Fractions", "70.9", "1e2", 70, 1}, PositionCase{"MinusZero", "-0", "30", 0, 30},
+                    PositionCase{"OnlyOneANumber", "40", "none", 40, 0},
+                    PositionCase{"BeyondThirtyTwoBits", "4294967336", "4294967396", 40, 100},
+                    PositionCase{"LoneMinus", "-", "-x", 0, 0},
+                    PositionCase{"LargestPositive", "2147483647", "2147483647", 2147483647, 2147483647},
+                    PositionCase{"NearTheLargest", "2147483600", "2147483500", 2147483600, 2147483500}),
+    [](const testing::TestParamInfo<PositionCase>& position) { return std::string(position.param.name); });
 
 class StoredValueTest : public StoredSettingsTest {
   std::vector<Option> options() const override { return {{"value", "4294967295"}}; }
