@@ -1,26 +1,77 @@
 #include "editing/clipboard_text.h"
-#include <cstring>
+#include "editing/double_byte_character.h"
+#include "editing/input_rules.h"
 #include "value/dialog_state.h"
 
+namespace {
+// The count of characters before the first zero one, at most `limit` of them.
+template <typename Character>
+size_t lengthWithin(const Character* text, size_t limit) {
+  size_t length = 0;
+  while (length < limit && text[length] != 0) ++length;
+  return length;
+}
+
+// Locks the clipboard's block of `format` and bounds its text by the block's size. A block that
+// reports no size holds nothing that could be read: no text.
+template <typename Character>
+const Character* lockedText(HANDLE data, size_t& length) {
+  const size_t size = GlobalSize(data);
+  if (size < sizeof(Character)) return nullptr;
+  const auto* text = static_cast<const Character*>(GlobalLock(data));
+  if (text) length = lengthWithin(text, size / sizeof(Character));
+  return text;
+}
+}  // namespace
+
 ClipboardText::ClipboardText() {
-  if (!IsClipboardFormatAvailable(CF_TEXT) || !OpenClipboard(dialogWindow)) return;
+  const bool hasUnicode = IsClipboardFormatAvailable(CF_UNICODETEXT) != FALSE;
+  if (!hasUnicode && !IsClipboardFormatAvailable(CF_TEXT)) return;
+  if (!OpenClipboard(dialogWindow)) return;
   open_ = true;
-  data_ = GetClipboardData(CF_TEXT);
-  if (!data_) return;
-  // A block that reports no size holds nothing that could be read: no text.
-  const size_t size = GlobalSize(data_);
-  if (size == 0) return;
-  text_ = static_cast<const char*>(GlobalLock(data_));
-  if (!text_) return;
-  const void* zero = std::memchr(text_, '\0', size);
-  length_ = zero ? static_cast<size_t>(static_cast<const char*>(zero) - text_) : size;
+  if (hasUnicode && (data_ = GetClipboardData(CF_UNICODETEXT)) != nullptr) {
+    unicode_ = lockedText<wchar_t>(data_, length_);
+    return;
+  }
+  if ((data_ = GetClipboardData(CF_TEXT)) != nullptr) ansi_ = lockedText<char>(data_, length_);
+}
+
+bool ClipboardText::isSingleByteCodePage() {
+  CPINFO info;
+  return GetCPInfo(CP_ACP, &info) && info.MaxCharSize == 1;
+}
+
+const char* ClipboardText::oneByteACharacter() const {
+  if (folded_) return folded_;
+  auto* folded = static_cast<char*>(HeapAlloc(GetProcessHeap(), 0, length_ + 1));
+  if (!folded) return nullptr;
+  size_t written = 0;
+  for (size_t i = 0; i < length_;) {
+    const auto byte = static_cast<unsigned char>(ansi_[i]);
+    if (!IsDBCSLeadByteEx(CP_ACP, byte) || i + 1 == length_) {
+      // A byte of its own: ASCII is itself, every other byte is taken by no number field. (A
+      // code page of longer characters that has no lead bytes, UTF-8, has no ASCII byte in them.)
+      folded[written++] = static_cast<char>(byte);
+      ++i;
+      continue;
+    }
+    // A lead byte and the byte after it are one character, whatever that byte is.
+    folded[written++] = static_cast<char>(asciiOfDoubleByte(byte, static_cast<unsigned char>(ansi_[i + 1])));
+    i += 2;
+  }
+  folded_ = folded;
+  foldedLength_ = written;
+  return folded_;
 }
 
 void ClipboardText::close() {
-  if (text_) GlobalUnlock(data_);
+  if (unicode_ || ansi_) GlobalUnlock(data_);
   if (open_) CloseClipboard();
-  text_ = nullptr;
-  length_ = 0;
+  if (folded_) HeapFree(GetProcessHeap(), 0, folded_);
+  unicode_ = nullptr;
+  ansi_ = nullptr;
+  folded_ = nullptr;
+  length_ = foldedLength_ = 0;
   data_ = nullptr;
   open_ = false;
 }

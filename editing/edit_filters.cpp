@@ -1,5 +1,6 @@
 #include "editing/edit_filters.h"
 #include "editing/clipboard_text.h"
+#include "editing/double_byte_character.h"
 #include "editing/input_rules.h"
 #include "editing/txt_input.h"
 #include "editing/typed_paste.h"
@@ -19,30 +20,34 @@ void replaceText(HWND edit, const char* text) { SendMessageA(edit, WM_SETTEXT, 0
 // The pastes that replace the whole text with what `rule` makes of the clipboard text. A read-only
 // edit, or a clipboard without text, is left alone. Returns whether the text was replaced; the
 // clipboard is closed again by then.
+// `rule` is called with the clipboard text as UTF-16 code units or as bytes (ClipboardText).
 template <typename Rule>
 bool replaceFromClipboard(HWND edit, Rule rule) {
   if (isEditReadOnly(edit)) return false;
   ClipboardText clipboard;
-  if (!clipboard.text()) return false;
   char text[BIN_PASTE_SIZE];  // the longest of the paste texts
   static_assert(BIN_PASTE_SIZE >= HEX_PASTE_SIZE && BIN_PASTE_SIZE >= LEADING_RUN_PASTE_SIZE);
-  rule(clipboard.text(), clipboard.length(), text);
+  if (!clipboard.readAsNumberText([&](const auto* clip, size_t clipLength) { rule(clip, clipLength, text); }))
+    return false;
   replaceText(edit, text);
   return true;
 }
 
 void hexPaste(HWND edit) {
-  if (replaceFromClipboard(edit, hexPasteText)) SetFocus(edit);
+  if (replaceFromClipboard(edit, [](const auto* clip, size_t clipLength, char* out) { hexPasteText(clip, clipLength, out); }))
+    SetFocus(edit);
 }
 
-void binPaste(HWND edit) { replaceFromClipboard(edit, binPasteText); }
+void binPaste(HWND edit) {
+  replaceFromClipboard(edit, [](const auto* clip, size_t clipLength, char* out) { binPasteText(clip, clipLength, out); });
+}
 
 // The middle mouse button in DEC and RDX: the leading number of the clipboard text.
 void leadingRunPaste(HWND edit, FilteredEdit kind) {
   const bool dec = kind == FilteredEdit::Dec;
   const unsigned radix = dec ? DECIMAL_RADIX : currentRadix;
   const unsigned maxDigits = dec ? DEC_LIMIT : RDX_LIMIT;
-  replaceFromClipboard(edit, [=](const char* clip, size_t clipLength, char* out) {
+  replaceFromClipboard(edit, [=](const auto* clip, size_t clipLength, char* out) {
     leadingRunPasteText(clip, clipLength, radix, maxDigits, out);
   });
 }
@@ -51,7 +56,7 @@ void leadingRunPaste(HWND edit, FilteredEdit kind) {
 void typedPaste(HWND edit, FilteredEdit kind, int limit) {
   if (isEditReadOnly(edit)) return;  // typing into a read-only edit changes nothing either
   ClipboardText clipboard;
-  if (!clipboard.text()) return;
+  if (!clipboard.holdsText()) return;
   DWORD selStart = 0, selEnd = 0;
   SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart), reinterpret_cast<LPARAM>(&selEnd));
   char first[2] = "";
@@ -59,8 +64,11 @@ void typedPaste(HWND edit, FilteredEdit kind, int limit) {
   EditState state{static_cast<uint32_t>(GetWindowTextLengthA(edit)), selStart, selEnd, first[0] == '-',
                   static_cast<uint32_t>(limit)};
   char inserted[RDX_LIMIT + 1];
-  if (typedPasteInsert(kind, currentRadix, state, clipboard.text(), clipboard.length(), inserted) != 0)
-    SendMessageA(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(inserted));
+  uint32_t count = 0;
+  clipboard.readAsNumberText([&](const auto* clip, size_t clipLength) {
+    count = typedPasteInsert(kind, currentRadix, state, clip, clipLength, inserted);
+  });
+  if (count != 0) SendMessageA(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(inserted));
 }
 
 bool minusAllowedNow(HWND edit) {
@@ -96,17 +104,56 @@ void paste(HWND edit, FilteredEdit kind, bool middleButton) {
   }
 }
 
+// One character for a number field, as ASCII (or NOT_ASCII): the edit gets it as a WM_CHAR of
+// that ASCII character, or not at all.
+LRESULT typeCharacter(FilteredEdit kind, HWND edit, unsigned char c, LPARAM lParam) {
+  switch (charVerdict(kind, c, currentRadix)) {
+    case CharVerdict::Pass: return forward(edit, WM_CHAR, c, lParam);
+    case CharVerdict::Swallow: return 0;
+    case CharVerdict::Paste: paste(edit, kind, false); return 0;
+    case CharVerdict::MinusRule: return minusAllowedNow(edit) ? forward(edit, WM_CHAR, c, lParam) : 0;
+  }
+  return 0;
+}
+
+// A double-byte character (an input method's full-width digit or letter, a kana) reaches an ANSI
+// window as two WM_CHARs, the lead byte and then the second byte, which may be any byte from 0x40
+// up, ASCII letters and digits among them. The lead byte is kept here until its second byte comes,
+// and the two are judged as the one character they are. A control character (a key such as
+// Backspace) is never a second byte: it drops a lead byte left waiting.
+struct WaitingLeadByte {
+  HWND edit;
+  unsigned char byte;
+};
+WaitingLeadByte waitingLeadByte;
+constexpr unsigned char FIRST_PRINTABLE = 0x20;
+
+LRESULT typeByte(FilteredEdit kind, HWND edit, unsigned char byte, LPARAM lParam) {
+  if (waitingLeadByte.edit == edit) {
+    const unsigned char lead = waitingLeadByte.byte;
+    waitingLeadByte = {};
+    if (byte >= FIRST_PRINTABLE) return typeCharacter(kind, edit, asciiOfDoubleByte(lead, byte), lParam);
+  }
+  if (IsDBCSLeadByteEx(CP_ACP, byte)) {
+    waitingLeadByte = {edit, byte};
+    return 0;
+  }
+  return typeCharacter(kind, edit, byte, lParam);
+}
+
+// An input method may also hand its characters over as WM_IME_CHAR, which the edit would insert
+// as they are: a double-byte character in one message (lead byte in the high byte), or a single
+// byte.
+LRESULT typeInputMethodCharacter(FilteredEdit kind, HWND edit, WPARAM wParam, LPARAM lParam) {
+  const auto lead = static_cast<unsigned char>(wParam >> 8), low = static_cast<unsigned char>(wParam);
+  waitingLeadByte = {};
+  return typeCharacter(kind, edit, lead != 0 ? asciiOfDoubleByte(lead, low) : low, lParam);
+}
+
 LRESULT filterMessage(FilteredEdit kind, HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_CHAR:
-      switch (charVerdict(kind, static_cast<unsigned char>(wParam), currentRadix)) {
-        case CharVerdict::Pass: return forward(edit, message, wParam, lParam);
-        case CharVerdict::Swallow: return 0;
-        case CharVerdict::Paste: paste(edit, kind, false); return 0;
-        case CharVerdict::MinusRule:
-          return minusAllowedNow(edit) ? forward(edit, message, wParam, lParam) : 0;
-      }
-      return 0;
+    case WM_CHAR: return typeByte(kind, edit, static_cast<unsigned char>(wParam), lParam);
+    case WM_IME_CHAR: return typeInputMethodCharacter(kind, edit, wParam, lParam);
     case WM_PASTE: paste(edit, kind, false); return 0;
     case WM_MBUTTONDOWN: paste(edit, kind, true); return 0;
     case WM_GETDLGCODE: return withoutSelectAll(edit, message, wParam, lParam);
@@ -130,6 +177,7 @@ LRESULT CALLBACK binEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
 LRESULT CALLBACK txtEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CHAR:
+    case WM_IME_CHAR:
       // Only the active TXT field takes typing; there every character goes in as it is, as long
       // as the text stays four bytes of whole characters.
       if (activeField != FieldKind::Txt) return 0;

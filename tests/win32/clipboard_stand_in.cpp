@@ -2,22 +2,25 @@
 
 namespace {
 HGLOBAL standInBlock;
+UINT standInFormat;
 int handedOutCount;
 decltype(&GetClipboardData) realGetClipboardData;
 
 HANDLE WINAPI standInGetClipboardData(UINT format) {
-  if (format == CF_TEXT && standInBlock) {
+  if (standInBlock && format == standInFormat) {
     ++handedOutCount;
     return standInBlock;
   }
+  if (standInBlock && standInFormat == CF_TEXT && format == CF_UNICODETEXT) return nullptr;
   return realGetClipboardData(format);
 }
 }  // namespace
 
-WindowsClipboardBlock::WindowsClipboardBlock(HGLOBAL block)
+WindowsClipboardBlock::WindowsClipboardBlock(HGLOBAL block, UINT format)
     : import_("user32.dll", "GetClipboardData", reinterpret_cast<void*>(standInGetClipboardData)) {
   realGetClipboardData = reinterpret_cast<decltype(&GetClipboardData)>(import_.original());
   standInBlock = block;
+  standInFormat = format;
 }
 
 WindowsClipboardBlock::~WindowsClipboardBlock() { standInBlock = nullptr; }
