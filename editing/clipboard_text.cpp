@@ -22,18 +22,29 @@ const Character* lockedText(HANDLE data, size_t& length) {
   if (text) length = lengthWithin(text, size / sizeof(Character));
   return text;
 }
+
+// CF_UNICODETEXT or CF_TEXT, whichever comes first among the clipboard's formats; 0 for neither.
+UINT writersTextFormat() {
+  for (UINT format = EnumClipboardFormats(0); format != 0; format = EnumClipboardFormats(format))
+    if (format == CF_UNICODETEXT || format == CF_TEXT) return format;
+  return 0;
+}
 }  // namespace
 
 ClipboardText::ClipboardText() {
-  const bool hasUnicode = IsClipboardFormatAvailable(CF_UNICODETEXT) != FALSE;
-  if (!hasUnicode && !IsClipboardFormatAvailable(CF_TEXT)) return;
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) && !IsClipboardFormatAvailable(CF_TEXT)) return;
   if (!OpenClipboard(dialogWindow)) return;
   open_ = true;
-  if (hasUnicode && (data_ = GetClipboardData(CF_UNICODETEXT)) != nullptr) {
-    unicode_ = lockedText<wchar_t>(data_, length_);
+  // The writer's format first; the other where the system cannot make that one's block.
+  const bool ansiFirst = writersTextFormat() == CF_TEXT;
+  const UINT formats[] = {ansiFirst ? UINT{CF_TEXT} : UINT{CF_UNICODETEXT}, ansiFirst ? UINT{CF_UNICODETEXT} : UINT{CF_TEXT}};
+  for (UINT format : formats) {
+    data_ = GetClipboardData(format);
+    if (!data_) continue;
+    if (format == CF_UNICODETEXT) unicode_ = lockedText<wchar_t>(data_, length_);
+    else ansi_ = lockedText<char>(data_, length_);
     return;
   }
-  if ((data_ = GetClipboardData(CF_TEXT)) != nullptr) ansi_ = lockedText<char>(data_, length_);
 }
 
 bool ClipboardText::isSingleByteCodePage() {

@@ -5,11 +5,15 @@
 // The clipboard's text, opened for reading by the dialog for as long as this object lives. The
 // clipboard's data is only read, never altered.
 //
-// The text is read as the clipboard's Unicode text (CF_UNICODETEXT) wherever there is one, and as
-// CF_TEXT only where there is none. A program that writes Unicode puts its characters there; the
-// CF_TEXT that Windows makes of them goes by the keyboard layout of the moment they were copied,
-// not by the code page the program shows text in: a Russian user who copied "Жук" with an English
-// layout finds "???" in CF_TEXT.
+// The text is read in the format its writer put there: the clipboard's Unicode text
+// (CF_UNICODETEXT) or its ANSI text (CF_TEXT), whichever comes first on the clipboard. The system
+// lists a format it makes from another right after that one, so the first of the two is the
+// writer's own, and the other is the system's conversion of it, made with the code page of the
+// keyboard layout of the moment the text was copied, not with the code page the text was written
+// in. A program that writes Unicode puts its characters in CF_UNICODETEXT: a Russian user who
+// copied "Жук" with an English layout finds "???" in CF_TEXT. A program that writes ANSI text (a
+// hex editor copying raw bytes) puts its bytes in CF_TEXT, and the Unicode text made of them holds
+// other characters for bytes that are none of the code page.
 //
 // Another program can put a block on the clipboard that has no terminating zero; the block's size
 // (GlobalSize) is then the only bound. So the text is handed out as characters and a count, and is
@@ -24,9 +28,9 @@ class ClipboardText {
 
   // Whether there is a text to paste: false when the clipboard holds none or cannot be opened.
   bool holdsText() const { return unicode_ || ansi_; }
-  // The Unicode text where it lies, or nullptr when the clipboard holds CF_TEXT only.
+  // The Unicode text where it lies, or nullptr when the text is read as CF_TEXT.
   const wchar_t* unicode() const { return unicode_; }
-  // The CF_TEXT text, when the clipboard holds no Unicode text; else nullptr.
+  // The CF_TEXT text, when that is the one read; else nullptr.
   const char* ansi() const { return ansi_; }
   // The count of characters (UTF-16 code units or bytes) of whichever text there is.
   size_t length() const { return length_; }

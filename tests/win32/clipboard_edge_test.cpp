@@ -112,6 +112,12 @@ class ClipboardEdgeTest : public EditInputTest, public testing::WithParamInterfa
       }
   }
 
+  // An ASCII text on the clipboard, written as CF_TEXT or as CF_UNICODETEXT.
+  static void putText(UINT format, const std::string& ascii) {
+    if (format == CF_TEXT) putClipboardText(ascii);
+    else putClipboardUnicodeText(std::wstring(ascii.begin(), ascii.end()));
+  }
+
   // The block of a row, as CF_TEXT or as CF_UNICODETEXT.
   static TextBlock blockOf(const EditRow& row, bool huge, UINT format) {
     if (format == CF_TEXT)
@@ -136,13 +142,13 @@ class ClipboardEdgeTest : public EditInputTest, public testing::WithParamInterfa
                      std::to_string(blockText.size()) + " characters");
         // The reference: the same text, zero-terminated, through the real clipboard.
         prepare(row);
-        putClipboardText(blockText);
+        putText(format, blockText);
         paste(controlsOf(row.field).edit, way);
         const PasteOutcome reference = state(row);
         ASSERT_EQ(reference.text, result) << "the table";
 
         prepare(row);
-        putClipboardText(READABLE_TEXT);  // the text the platform's own reader would find
+        putText(format, READABLE_TEXT);  // the text the platform's own reader would find
         WindowsClipboardBlock::resetCount();
         {
           WindowsClipboardBlock asOnWindows(block.handle(), format);

@@ -11,7 +11,6 @@ HANDLE WINAPI standInGetClipboardData(UINT format) {
     ++handedOutCount;
     return standInBlock;
   }
-  if (standInBlock && standInFormat == CF_TEXT && format == CF_UNICODETEXT) return nullptr;
   return realGetClipboardData(format);
 }
 }  // namespace

@@ -6,11 +6,11 @@
 // block in front of the program's real paste code here, this points the test program's own import
 // of GetClipboardData at a stand-in for as long as the object lives: asked for the block's format
 // (CF_UNICODETEXT or CF_TEXT), the stand-in returns the given block, as Windows returns the
-// owner's block. Standing in for CF_TEXT it answers a request for CF_UNICODETEXT with nothing, as
-// when the system cannot make the Unicode text, so that the paste reads CF_TEXT. Any other format
-// goes to the real function. Everything else the paste does (IsClipboardFormatAvailable,
-// OpenClipboard, GlobalSize, GlobalLock, CloseClipboard) is the platform's own, so the clipboard
-// must hold some text for the paste to go ahead. Nothing in the program knows of it.
+// owner's block. Any other format goes to the real function. Everything else the paste does
+// (IsClipboardFormatAvailable, EnumClipboardFormats, OpenClipboard, GlobalSize, GlobalLock,
+// CloseClipboard) is the platform's own, so the clipboard must hold some text, written in the
+// block's format, for the paste to go ahead and read that format. Nothing in the program knows of
+// it.
 #include <windows.h>
 #include "tests/helpers/redirected_import.h"
 
