@@ -25,7 +25,12 @@ struct EditText {
     bytes[0] = '\0';
     characters[0] = L'\0';
     GetWindowTextA(edit, bytes, sizeof bytes);
-    GetWindowTextW(edit, characters, TYPED_TEXT_SIZE);
+    // The characters are asked of the edit's own class procedure: GetWindowTextW would pass through
+    // the input filter, an ANSI procedure, and come back converted from these very bytes. (A letter
+    // typed under a keyboard layout of another code page, Д under a Russian layout on a Western
+    // system, is held and shown as Д, and read as bytes it is '?'.)
+    const auto edits = reinterpret_cast<WNDPROC>(GetClassLongPtrW(edit, GCLP_WNDPROC));
+    CallWindowProcW(edits, edit, WM_GETTEXT, TYPED_TEXT_SIZE, reinterpret_cast<LPARAM>(characters));
   }
   bool showsTheSameAs(const EditText& other) const { return std::wcscmp(characters, other.characters) == 0; }
 

@@ -75,10 +75,13 @@ inline bool isText(const std::string& bytes) {
   return length >= 0 && std::string(back, static_cast<size_t>(length)) == bytes;
 }
 
-// What an edit shows: its text as the UTF-16 characters it holds.
+// What an edit shows: its text as the UTF-16 characters it holds, asked of the edit's own class
+// procedure (GetWindowTextW would pass through the program's input filter, an ANSI procedure, and
+// come back converted from the ANSI text).
 inline std::wstring shownCharacters(HWND edit) {
   wchar_t text[64] = L"";
-  GetWindowTextW(edit, text, 64);
+  CallWindowProcW(reinterpret_cast<WNDPROC>(GetClassLongPtrW(edit, GCLP_WNDPROC)), edit, WM_GETTEXT, 64,
+                  reinterpret_cast<LPARAM>(text));
   return text;
 }
 

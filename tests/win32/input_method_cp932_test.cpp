@@ -85,9 +85,11 @@ TEST_F(CodePage932InputMethod, InputMethodCharactersAreJudgedAsTheCharactersThey
     SendMessageA(item(field.edit), WM_IME_CHAR, c.character, 1);
     EXPECT_EQ(text(field.edit), c.expected);
   }
-  // In TXT a character the input method hands over is typed, and becomes the value.
+  // In TXT a character the input method hands over is typed, and becomes the value. (Wine's edit
+  // posts it as WM_CHARs, which reach the field's filter as typing does.)
   activate(FieldKind::Txt, 0x41);
   SendMessageA(item(IDC_TXT_EDIT), WM_IME_CHAR, 0x82A0, 1);
+  pump();
   EXPECT_EQ(code_page::hexBytes(txt()), "41 82 A0");
   EXPECT_EQ(bits(), 0x4182A0u);
 }

@@ -8,9 +8,9 @@
 namespace {
 using CodePage1252Txt = UnderCodePage<1252>;
 
-// A Cyrillic letter typed under the Russian layout reaches the edit as the byte of the layout's
-// code page (C4 for Д); the edit shows Д, which 1252 cannot spell: read back it is '?', another
-// value than the one shown. The character is refused.
+// A Cyrillic letter typed under the Russian layout reaches the program as the byte of the layout's
+// code page (C4 for Д), and the edit takes it as Д, which 1252 cannot spell: read back it is '?',
+// another value than the one shown. The character is refused.
 TEST_F(CodePage1252Txt, ALetterTheCodePageCannotSpellIsRefused) {
   activate(FieldKind::Txt, 0x41);
   code_page::typeAnsiCharacter(item(IDC_TXT_EDIT), "\xC4");

@@ -53,6 +53,9 @@ const ShownCase SHOWN_CASES[] = {
     {1252, 0x0041AD42, "A?B", false, "AD, the soft hyphen"},
     {1252, 0x0041C442, "A\xC4" "B", true, "C4, Ä"},
     {1252, 0x80A0A9FF, "\x80\xA0\xA9\xFF", true, "the euro sign, the no-break space, ©, ÿ"},
+    {1251, 0x000098C0, "?\xC0", false, "98, unassigned: a control character"},
+    {1251, 0x0041AD42, "A?B", false, "AD, the soft hyphen"},
+    {1251, 0x00C4C5C6, "\xC4\xC5\xC6", true, "Д, Е, Ж"},
     {1255, 0x0041FD42, "A?B", false, "FD, the left-to-right mark"},
     {1255, 0x0041FE42, "A?B", false, "FE, the right-to-left mark"},
     {1255, 0x0000E0C0, "\xE0?", false, "alef and C0, the point sheva"},
@@ -97,6 +100,7 @@ struct RefusedCase {
 
 const RefusedCase REFUSED[] = {
     {1252, "\x81", "a control character"},  {1252, "\xAD", "the soft hyphen"},
+    {1251, "\x98", "a control character"},  {1251, "\xAD", "the soft hyphen"},
     {1255, "\xFD", "the left-to-right mark"}, {1255, "\xC0", "the point sheva"},
     {1256, "\xFE", "the right-to-left mark"}, {1256, "\xF0", "the fathatan"},
     {1258, "\xEC", "the combining acute accent"}, {874, "\xE8", "the tone mark mai ek"},
