@@ -4,3 +4,7 @@
 // keeps its real name here. In a buffer from the process heap that is kept for the life of the
 // process; nullptr only if the system cannot tell the path at all.
 const wchar_t* modulePath();
+
+// The same path asked of the system afresh, in a buffer from the process heap that the caller
+// frees (HeapFree); nullptr when the system cannot tell it. modulePath() keeps the first answer.
+wchar_t* readModulePath();
