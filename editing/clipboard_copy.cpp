@@ -12,25 +12,14 @@ constexpr UINT CLIPBOARD_BLOCK_FLAGS = GMEM_MOVEABLE | GMEM_DDESHARE;
 constexpr int OPEN_TRIES = 6;
 constexpr DWORD OPEN_RETRY_MS = 10;
 
+// A clipboard block holding a copy of the bytes; null when it cannot be made.
 HGLOBAL blockWith(const void* bytes, SIZE_T size) {
   HGLOBAL block = GlobalAlloc(CLIPBOARD_BLOCK_FLAGS, size);
-  if (!block) return nullptr;
-  void* memory = GlobalLock(block);
-  if (!memory) {
-    GlobalFree(block);
-    return nullptr;
-  }
+  void* memory = block ? GlobalLock(block) : nullptr;
+  if (!memory) return block ? GlobalFree(block) : nullptr;  // GlobalFree gives null once done
   std::memcpy(memory, bytes, size);
   GlobalUnlock(block);
   return block;
-}
-
-// The text as UTF-16, converted with the ANSI code page as the edit converts it to show it; null
-// when it cannot be made.
-HGLOBAL unicodeBlock(const char* text) {
-  WCHAR wide[COPY_TEXT_SIZE];
-  const int units = MultiByteToWideChar(CP_ACP, 0, text, -1, wide, COPY_TEXT_SIZE);  // with the terminator
-  return units > 0 ? blockWith(wide, static_cast<SIZE_T>(units) * sizeof(WCHAR)) : nullptr;
 }
 
 bool openClipboard() {
@@ -60,13 +49,15 @@ void copyFieldText(int editId) {
   //    another value. Windows still offers the text as CF_OEMTEXT to programs that ask for that.
   //  - CF_LOCALE, the system's locale, whose code page is the ANSI one the CF_TEXT is written in,
   //    for what the system makes of the text in the other formats.
+  // The characters as the edit converts the text to show them, with the ANSI code page.
+  WCHAR characters[COPY_TEXT_SIZE];
+  const int units = MultiByteToWideChar(CP_ACP, 0, text, -1, characters, COPY_TEXT_SIZE);  // with the terminator
   const LCID locale = GetSystemDefaultLCID();
-  HGLOBAL blocks[] = {unicodeBlock(text), blockWith(text, std::strlen(text) + 1), blockWith(&locale, sizeof locale)};
+  HGLOBAL blocks[] = {blockWith(characters, static_cast<SIZE_T>(units) * sizeof(WCHAR)),
+                      blockWith(text, std::strlen(text) + 1), blockWith(&locale, sizeof locale)};
   constexpr UINT FORMATS[] = {CF_UNICODETEXT, CF_TEXT, CF_LOCALE};
   constexpr int FORMAT_COUNT = sizeof FORMATS / sizeof FORMATS[0];
-  bool made = true;
-  for (HGLOBAL block : blocks) made = made && block;
-  if (made && openClipboard()) {
+  if (units > 0 && blocks[0] && blocks[1] && blocks[2] && openClipboard()) {
     EmptyClipboard();
     for (int i = 0; i < FORMAT_COUNT; ++i)
       if (SetClipboardData(FORMATS[i], blocks[i])) blocks[i] = nullptr;  // the clipboard's now

@@ -1,25 +1,18 @@
 #include "editing/clipboard_text.h"
-#include "editing/double_byte_character.h"
-#include "editing/input_rules.h"
 #include "value/dialog_state.h"
 
 namespace {
-// The count of characters before the first zero one, at most `limit` of them.
-template <typename Character>
-size_t lengthWithin(const Character* text, size_t limit) {
-  size_t length = 0;
-  while (length < limit && text[length] != 0) ++length;
-  return length;
-}
-
-// Locks the clipboard's block of `format` and bounds its text by the block's size. A block that
+// Locks the clipboard's block and bounds its text by the block's size: the count of characters
+// (of `unit` bytes each) before the first zero one, never more than the block holds. A block that
 // reports no size holds nothing that could be read: no text.
-template <typename Character>
-const Character* lockedText(HANDLE data, size_t& length) {
-  const size_t size = GlobalSize(data);
-  if (size < sizeof(Character)) return nullptr;
-  const auto* text = static_cast<const Character*>(GlobalLock(data));
-  if (text) length = lengthWithin(text, size / sizeof(Character));
+const void* lockedText(HANDLE data, size_t unit, size_t& length) {
+  const size_t count = GlobalSize(data) / unit;
+  if (count == 0) return nullptr;
+  const auto* text = static_cast<const unsigned char*>(GlobalLock(data));
+  if (!text) return nullptr;
+  length = 0;
+  for (const unsigned char* at = text; length < count; ++length, at += unit)
+    if (at[0] == 0 && (unit == 1 || at[1] == 0)) break;
   return text;
 }
 
@@ -35,44 +28,24 @@ ClipboardText::ClipboardText() {
   if (!IsClipboardFormatAvailable(CF_UNICODETEXT) && !IsClipboardFormatAvailable(CF_TEXT)) return;
   if (!OpenClipboard(dialogWindow)) return;
   open_ = true;
-  // The writer's format first; the other where the system cannot make that one's block.
-  const bool ansiFirst = writersTextFormat() == CF_TEXT;
-  const UINT formats[] = {ansiFirst ? UINT{CF_TEXT} : UINT{CF_UNICODETEXT}, ansiFirst ? UINT{CF_UNICODETEXT} : UINT{CF_TEXT}};
-  for (UINT format : formats) {
-    data_ = GetClipboardData(format);
-    if (!data_) continue;
-    if (format == CF_UNICODETEXT) unicode_ = lockedText<wchar_t>(data_, length_);
-    else ansi_ = lockedText<char>(data_, length_);
-    return;
-  }
+  const UINT format = writersTextFormat();
+  if (format == 0 || (data_ = GetClipboardData(format)) == nullptr) return;
+  if (format == CF_UNICODETEXT) unicode_ = static_cast<const wchar_t*>(lockedText(data_, sizeof(wchar_t), length_));
+  else ansi_ = static_cast<const char*>(lockedText(data_, 1, length_));
 }
 
-bool ClipboardText::isSingleByteCodePage() {
-  CPINFO info;
-  return GetCPInfo(CP_ACP, &info) && info.MaxCharSize == 1;
-}
-
-const char* ClipboardText::oneByteACharacter() const {
-  if (folded_) return folded_;
-  auto* folded = static_cast<char*>(HeapAlloc(GetProcessHeap(), 0, length_ + 1));
+const char16_t* ClipboardText::numberText() const {
+  if (unicode_) return reinterpret_cast<const char16_t*>(unicode_);
+  if (!ansi_ || folded_) return folded_;
+  // The code page's own conversion takes a lead byte and the byte after it as one character,
+  // whatever that byte is (measured under Wine: 82 31 under 932 gives U+30FB alone, the '1' is
+  // gone with it), so no second byte comes out as an ASCII character of its own.
+  auto* folded = static_cast<char16_t*>(HeapAlloc(GetProcessHeap(), 0, (length_ + 1) * sizeof(char16_t)));
   if (!folded) return nullptr;
-  size_t written = 0;
-  for (size_t i = 0; i < length_;) {
-    const auto byte = static_cast<unsigned char>(ansi_[i]);
-    if (!IsDBCSLeadByteEx(CP_ACP, byte) || i + 1 == length_) {
-      // A byte of its own: ASCII is itself, every other byte is taken by no number field. (A
-      // code page of longer characters that has no lead bytes, UTF-8, has no ASCII byte in them.)
-      folded[written++] = static_cast<char>(byte);
-      ++i;
-      continue;
-    }
-    // A lead byte and the byte after it are one character, whatever that byte is.
-    folded[written++] = static_cast<char>(asciiOfDoubleByte(byte, static_cast<unsigned char>(ansi_[i + 1])));
-    i += 2;
-  }
-  folded_ = folded;
-  foldedLength_ = written;
-  return folded_;
+  // An empty text converts to nothing (the call reports 0 for it too).
+  foldedLength_ = static_cast<size_t>(MultiByteToWideChar(CP_ACP, 0, ansi_, static_cast<int>(length_),
+                                                          reinterpret_cast<WCHAR*>(folded), static_cast<int>(length_)));
+  return folded_ = folded;
 }
 
 void ClipboardText::close() {

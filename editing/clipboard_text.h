@@ -26,8 +26,6 @@ class ClipboardText {
   ClipboardText(const ClipboardText&) = delete;
   ClipboardText& operator=(const ClipboardText&) = delete;
 
-  // Whether there is a text to paste: false when the clipboard holds none or cannot be opened.
-  bool holdsText() const { return unicode_ || ansi_; }
   // The Unicode text where it lies, or nullptr when the text is read as CF_TEXT.
   const wchar_t* unicode() const { return unicode_; }
   // The CF_TEXT text, when that is the one read; else nullptr.
@@ -35,41 +33,23 @@ class ClipboardText {
   // The count of characters (UTF-16 code units or bytes) of whichever text there is.
   size_t length() const { return length_; }
 
-  // Hands the text to `read` as the number fields' paste rules take it (input_rules.h): UTF-16
-  // code units, or bytes of a code page whose characters are single bytes. A CF_TEXT text of a
-  // code page with characters of more than one byte is first made one byte per character, so
-  // that no byte of a double-byte character is taken for an ASCII digit of its own: each such
-  // character becomes its ASCII twin (a full-width digit) or NOT_ASCII. Returns false, without
-  // calling `read`, when that copy cannot be made.
-  template <typename Read>
-  bool readAsNumberText(Read read) const {
-    if (unicode_) {
-      read(reinterpret_cast<const char16_t*>(unicode_), length_);
-      return true;
-    }
-    if (!ansi_) return false;
-    if (isSingleByteCodePage()) {
-      read(ansi_, length_);
-      return true;
-    }
-    const char* folded = oneByteACharacter();
-    if (!folded) return false;
-    read(folded, foldedLength_);
-    return true;
-  }
+  // The text as the number fields' paste rules take it (input_rules.h), as UTF-16 code units: the
+  // Unicode text where it lies, or the CF_TEXT text converted with the ANSI code page, in which a
+  // double-byte character is one unit (its ASCII twin for a full-width digit, else no ASCII),
+  // never its second byte an ASCII character of its own. nullptr when there is no text, or the
+  // copy cannot be made; numberTextLength() counts its units.
+  const char16_t* numberText() const;
+  size_t numberTextLength() const { return unicode_ ? length_ : foldedLength_; }
 
-  // Closes the clipboard before the object ends (holdsText() is then false).
+  // Closes the clipboard before the object ends (there is then no text).
   void close();
 
  private:
-  static bool isSingleByteCodePage();
-  const char* oneByteACharacter() const;
-
   bool open_ = false;
   HANDLE data_ = nullptr;
   const wchar_t* unicode_ = nullptr;
   const char* ansi_ = nullptr;
   size_t length_ = 0;
-  mutable char* folded_ = nullptr;  // from the process heap, made on demand
+  mutable char16_t* folded_ = nullptr;  // from the process heap, made on demand
   mutable size_t foldedLength_ = 0;
 };

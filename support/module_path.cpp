@@ -6,7 +6,7 @@ namespace {
 constexpr DWORD LONGEST_PATH = 32768;
 }
 
-wchar_t* readModulePath() {
+wchar_t* modulePath() {
   // The system cuts the path short when the buffer is too small, and says so only through the
   // returned length, which is then the buffer's whole size: a path that fits has a length below
   // it. The buffer grows until the whole path and its terminator fit.
@@ -18,10 +18,4 @@ wchar_t* readModulePath() {
     HeapFree(GetProcessHeap(), 0, buffer);
     if (length == 0 || size == LONGEST_PATH) return nullptr;
   }
-}
-
-const wchar_t* modulePath() {
-  static wchar_t* path;
-  if (!path) path = readModulePath();
-  return path;
 }

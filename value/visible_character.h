@@ -12,8 +12,10 @@
 //  - marks that combine with the character before them (1258's tone marks, 874's Thai vowel and
 //    tone marks, 1255's Hebrew points): "A" followed by U+0301 looks like one letter, "Á".
 // ASCII (below U+0080) always counts: those bytes are the same in every code page, and the field
-// has always shown them as themselves, control characters included.
+// has always shown them as themselves, control characters included. So does a mark beyond the
+// first plane: four bytes in UTF-8, it fills the field alone, with nothing to merge with.
 //   'A' -> true, U+0001 -> true, U+00C4 'Ä' -> true, U+3042 'あ' -> true, U+1F600 -> true,
+//   U+1D165 (a musical combining mark) -> true,
 //   U+0081 -> false, U+00AD -> false, U+0301 -> false, U+200E -> false, U+F8F0 -> false,
 //   U+D800 -> false, U+E0001 -> false, U+10FFFD -> false.
 bool isVisibleAlone(uint32_t codePoint);

@@ -33,6 +33,7 @@ TEST(VisibleCharacter, ShowsCharactersWithAGlyphOfTheirOwn) {
       {0x554A, true, "936 B0 A1, 啊"},
       {0xAC00, true, "949 B0 A1, 가"},
       {0x1F600, true, "UTF-8 F0 9F 98 80, an emoji alone"},
+      {0x1D165, true, "a combining mark beyond the first plane: four UTF-8 bytes fill the field alone"},
       {0xFFFD, true, "the replacement character"},
   };
   for (const CharacterCase& c : cases) EXPECT_EQ(isVisibleAlone(c.codePoint), c.visible) << c.where;

@@ -62,7 +62,7 @@ TEST(ModulePath, ReadWholeHoweverLong) {
     {
       RedirectedImport asOnWindows("kernel32.dll", "GetModuleFileNameW", reinterpret_cast<void*>(standInGetModuleFileNameW));
       ASSERT_TRUE(asOnWindows.installed());
-      path = readModulePath();
+      path = modulePath();
     }
     EXPECT_EQ(asked, c.asks);
     if (!c.readable) {
