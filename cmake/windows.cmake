@@ -121,7 +121,8 @@ endif()
 # combining marks). Every byte in every position (AnsiCodePageTxt, about a minute each on a busy
 # machine) runs under the double-byte code pages, where bytes pair up; these runs have the label
 # "every_byte", which ./test --quick leaves out. The "all" runs are the whole dialog suite under a
-# Japanese and under a Russian desktop (code page, layout and the system's own texts).
+# Japanese and under a Russian desktop (code page, layout and the system's own texts), label
+# "desktops", which ./test --quick leaves out too.
 # Each run: code page, LC_CTYPE, LC_MESSAGES, what it holds, its tests.
 if(NUMVUE_WINE_TESTS AND CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
   set(NUMVUE_CODE_PAGE_RUNS
@@ -161,6 +162,8 @@ if(NUMVUE_WINE_TESTS AND CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
         "WINEPREFIX=set:${CMAKE_BINARY_DIR}/wineprefix-cp${code_page};LANG=set:${system_locale}.UTF-8;LC_CTYPE=set:${system_locale}.UTF-8;LC_MESSAGES=set:${user_locale}.UTF-8;LC_ALL=unset:")
     if(what STREQUAL "every_byte")
       set_tests_properties(${name} PROPERTIES LABELS every_byte)
+    elseif(what STREQUAL "all")
+      set_tests_properties(${name} PROPERTIES LABELS desktops)
     endif()
   endforeach()
 endif()
@@ -222,6 +225,7 @@ if(NUMVUE_PROCESS_TESTS)
                          $<TARGET_FILE:numvue> ${CMAKE_CURRENT_SOURCE_DIR}/scripts/wine-run-and-end)
         set_tests_properties(${name} PROPERTIES
           TIMEOUT 3600
+          LABELS desktops
           ENVIRONMENT_MODIFICATION
             "WINEPREFIX=set:${CMAKE_BINARY_DIR}/wineprefix-cp${code_page};LANG=set:${locale}.UTF-8;LC_CTYPE=set:${locale}.UTF-8;LC_MESSAGES=set:${locale}.UTF-8;LC_ALL=unset:")
       endforeach()

@@ -1,10 +1,12 @@
-// The program in a folder whose path is long, up to and past the 260 characters that the system's
-// file functions take by default: it finds its whole path however long it is (the buffer it asks
-// the system with grows until the path fits, and a path that exactly fills it counts as cut short),
-// keeps numvue.ini beside itself and names its error log after its whole path, never a path cut
-// short. Under Wine the program's long paths work as they are; on Windows they need the system's
-// LongPathsEnabled as well as the program's manifest (longPathAware), else numvue.ini is not kept
-// there (see the guide).
+// The program deep in folders, at the longest path from which this platform starts a program: it
+// finds its whole path, keeps numvue.ini beside itself and names its error log after its whole
+// path (270 characters, past the 260 that the system's file functions take by default).
+// Wine starts no program from a path of 260 characters or more (measured: CreateProcessW refuses
+// it with ERROR_INVALID_NAME, and Wine's private-profile functions write nothing to a path that
+// long and read nothing back); that the program reads a path of any length whole, a path that
+// exactly fills the system's buffer included, is tests/win32/module_path_test.cpp. On Windows a
+// folder that long keeps numvue.ini only where the system allows long paths (LongPathsEnabled)
+// beside the program's manifest (longPathAware); the guide says so.
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -13,7 +15,6 @@
 #include "tests/process/crash_faults.h"
 #include "tests/process/crash_run.h"
 #include "tests/process/numvue_process.h"
-#include "tests/process/settings_text.h"
 #include "tests/process/utf8_path.h"
 
 namespace {
@@ -82,59 +83,46 @@ class DeepFolder {
   std::string path_;
 };
 
-// The program's path: just under the default limit, exactly filling a buffer of 260 characters
-// (MAX_PATH, the size the program first asks with), one more, and well past it.
-constexpr size_t PROGRAM_LENGTHS[] = {MAX_PATH - 1, MAX_PATH, MAX_PATH + 1, 2 * MAX_PATH + 37};
+// The program's path: the longest this platform starts, one character short of the buffer the
+// program first asks the system with (MAX_PATH).
+constexpr size_t PROGRAM_LENGTH = MAX_PATH - 1;
 
-TEST(LongPath, SettingsAreKeptBesideAProgramOfAnyPathLength) {
-  const std::string parent = freshFolder();
-  char filler = 'a';
-  for (size_t length : PROGRAM_LENGTHS) {
-    SCOPED_TRACE("a program path of " + std::to_string(length) + " characters");
-    const DeepFolder folder(parent, length, filler++);
-    ASSERT_EQ(widePath(folder.programPath()).size(), length);
-    {
-      NumvueProcess numvue;
-      ASSERT_TRUE(numvue.start(folder.path()));
-      HWND dialog = numvue.waitForDialog();
-      ASSERT_NE(dialog, nullptr);
-      sendAndPump(GetDlgItem(dialog, IDC_HEX_EDIT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("C0FFEE"));
-      ASSERT_EQ(numvue.close(), 0u);
-    }
-    const std::string settings = folder.file("numvue.ini");
-    EXPECT_NE(settings.find("value=12648430"), std::string::npos) << "numvue.ini: \"" << settings << "\"";
-    for (const std::string& name : filesIn(folder.path()))
-      EXPECT_TRUE(name == EXE_NAME || name == "numvue.ini") << "a file named \"" << name << "\" appeared";
-
-    NumvueProcess again;
-    ASSERT_TRUE(again.start(folder.path()));
-    HWND restarted = again.waitForDialog();
-    ASSERT_NE(restarted, nullptr);
-    EXPECT_EQ(bitGridValue(restarted), 0xC0FFEEu) << "the value read back at the next start";
-    EXPECT_EQ(again.close(), 0u);
+TEST(LongPath, SettingsAreKeptBesideAProgramDeepInFolders) {
+  const DeepFolder folder(freshFolder(), PROGRAM_LENGTH, 'a');
+  ASSERT_EQ(widePath(folder.programPath()).size(), PROGRAM_LENGTH);
+  {
+    NumvueProcess numvue;
+    ASSERT_TRUE(numvue.start(folder.path()));
+    HWND dialog = numvue.waitForDialog();
+    ASSERT_NE(dialog, nullptr);
+    sendAndPump(GetDlgItem(dialog, IDC_HEX_EDIT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("C0FFEE"));
+    ASSERT_EQ(numvue.close(), 0u);
   }
+  const std::string settings = folder.file("numvue.ini");
+  EXPECT_NE(settings.find("value=12648430"), std::string::npos) << "numvue.ini: \"" << settings << "\"";
+  for (const std::string& name : filesIn(folder.path()))
+    EXPECT_TRUE(name == EXE_NAME || name == "numvue.ini") << "a file named \"" << name << "\" appeared";
+
+  NumvueProcess again;
+  ASSERT_TRUE(again.start(folder.path()));
+  HWND restarted = again.waitForDialog();
+  ASSERT_NE(restarted, nullptr);
+  EXPECT_EQ(bitGridValue(restarted), 0xC0FFEEu) << "the value read back at the next start";
+  EXPECT_EQ(again.close(), 0u);
 }
 
-// The error log is named after the program's whole path, however long: never after a path cut
-// short (a path that exactly fills the system's buffer comes back cut by one character, which would
-// make the log "numvue.ex_errors.log").
-TEST(CrashLogName, WholeNameBesideAProgramOfAnyPathLength) {
+// The error log is named after the program's whole path, past 260 characters: never after a path
+// cut short.
+TEST(CrashLogName, WholeNameBesideAProgramDeepInFolders) {
   const FaultCase fault = instructionCase("read from address 0", InstructionFault::ReadNull,
                                           EXCEPTION_ACCESS_VIOLATION, "ACCESS VIOLATION", 2, "read");
-  const std::string parent = freshFolder();
-  char filler = 'k';
-  for (size_t length : PROGRAM_LENGTHS) {
-    SCOPED_TRACE("a program path of " + std::to_string(length) + " characters");
-    const DeepFolder folder(parent, length, filler++);
-    const CrashSeen seen = crash(folder.path(), fault);
-    EXPECT_EQ(seen.exitCode, seen.code);
-    const std::set<std::string> files = filesIn(folder.path());
-    for (const std::string& name : files)
-      EXPECT_TRUE(name == EXE_NAME || name == LOG_NAME) << "a file named \"" << name << "\" appeared";
-    EXPECT_EQ(files.count(LOG_NAME), 1u) << "no log under the program's whole name";
-    if (files.count(LOG_NAME) != 0) {
-      EXPECT_EQ(folder.file(LOG_NAME), seen.boxText);
-    }
-  }
+  const DeepFolder folder(freshFolder(), PROGRAM_LENGTH, 'k');
+  const CrashSeen seen = crash(folder.path(), fault);
+  EXPECT_EQ(seen.exitCode, seen.code);
+  const std::set<std::string> files = filesIn(folder.path());
+  for (const std::string& name : files)
+    EXPECT_TRUE(name == EXE_NAME || name == LOG_NAME) << "a file named \"" << name << "\" appeared";
+  ASSERT_EQ(files.count(LOG_NAME), 1u) << "no log under the program's whole name";
+  EXPECT_EQ(folder.file(LOG_NAME), seen.boxText);
 }
 }  // namespace
