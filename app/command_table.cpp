@@ -10,6 +10,7 @@
 #include "editing/clipboard_copy.h"
 #include "editing/memo_and_clear.h"
 #include "editing/operation_commands.h"
+#include "editing/txt_input.h"
 #include "res/resource_ids.h"
 #include "support/about_box.h"
 #include "value/bin_field.h"
@@ -41,9 +42,9 @@ constexpr CommandRow NAMED_ROWS[] = {
     {clicked(IDC_BIN_RADIO), [] { selectField(FieldKind::Bin); }},
     {clicked(IDC_FLT_RADIO), [] { selectField(FieldKind::Flt); }},
     {clicked(IDC_RDX_RADIO), [] { selectField(FieldKind::Rdx); }},
-    // No row for the TXT edit: its input filter turns its text into the value.
     {changed(IDC_HEX_EDIT), onHexChanged},
     {changed(IDC_DEC_EDIT), onDecChanged},
+    {changed(IDC_TXT_EDIT), onTxtChanged},
     {changed(IDC_BIN_EDIT), onBinChanged},
     {changed(IDC_RDX_EDIT), onRdxChanged},
     {changed(IDC_FLT_EDIT), onFltChanged},

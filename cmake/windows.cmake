@@ -119,25 +119,37 @@ endif()
 # of its own (ended after each run), and the Unix locale that gives Wine that code page (LC_CTYPE).
 # The user locale (LC_MESSAGES) gives Wine the keyboard layout, whose code page both the typing of
 # an ANSI window and the system's own conversion of a copied CF_TEXT to Unicode go by: the typing
-# tests run with the layout of the code page, as a user types; the copy runs with a layout of
-# another code page, where the text the system would make from CF_TEXT alone is not the one shown.
-# Every byte in every position (AnsiCodePageTxt, about a minute each on a busy machine) runs under
-# the double-byte code pages, where bytes pair up; these runs have the label "every_byte", which
-# ./test --quick leaves out. Each run: code page, LC_CTYPE, LC_MESSAGES, what it holds, its tests.
+# tests run with the layout of the code page, as a user types (1252's with a Russian layout, as a
+# Western user who also writes Russian); the copy runs with a layout of another code page, where
+# the text the system would make from CF_TEXT alone is not the one shown. The "shown" runs look at
+# the bytes that show as nothing under the code pages that have them (controls, bidirectional marks,
+# combining marks). Every byte in every position (AnsiCodePageTxt, about a minute each on a busy
+# machine) runs under the double-byte code pages, where bytes pair up; these runs have the label
+# "every_byte", which ./test --quick leaves out. The "all" runs are the whole dialog suite under a
+# Japanese and under a Russian desktop (code page, layout and the system's own texts), label
+# "desktops", which ./test --quick leaves out too.
+# Each run: code page, LC_CTYPE, LC_MESSAGES, what it holds, its tests.
 if(NUMVUE_WINE_TESTS AND CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
   set(NUMVUE_CODE_PAGE_RUNS
-      "932 ja_JP ja_JP typing CodePage932*"
+      "932 ja_JP ja_JP typing CodePage932*:AnsiCodePageShown*"
       "932 ja_JP en_US every_byte AnsiCodePageTxt*"
       "932 ja_JP en_US copy AnsiCodePageCopy*"
+      "932 ja_JP ja_JP all -AnsiCodePage*:CodePage*"
       "936 zh_CN en_US every_byte AnsiCodePageTxt*"
       "936 zh_CN en_US copy AnsiCodePageCopy*"
       "949 ko_KR en_US every_byte AnsiCodePageTxt*"
       "949 ko_KR en_US copy AnsiCodePageCopy*"
       "950 zh_TW en_US every_byte AnsiCodePageTxt*"
       "950 zh_TW en_US copy AnsiCodePageCopy*"
-      "1251 ru_RU ru_RU typing CodePage1251*"
+      "1251 ru_RU ru_RU typing CodePage1251*:AnsiCodePageShown*"
       "1251 ru_RU en_US copy AnsiCodePageCopy*"
-      "1252 en_US ru_RU copy AnsiCodePageCopy*")
+      "1251 ru_RU ru_RU all -AnsiCodePage*:CodePage*"
+      "1252 en_US ru_RU typing CodePage1252*:AnsiCodePageShown*"
+      "1252 en_US ru_RU copy AnsiCodePageCopy*"
+      "1255 he_IL he_IL shown AnsiCodePageShown*"
+      "1256 ar_EG ar_EG shown AnsiCodePageShown*"
+      "1258 vi_VN vi_VN shown AnsiCodePageShown*"
+      "874 th_TH th_TH shown AnsiCodePageShown*")
   foreach(run IN LISTS NUMVUE_CODE_PAGE_RUNS)
     string(REPLACE " " ";" run "${run}")
     list(GET run 0 code_page)
@@ -155,6 +167,8 @@ if(NUMVUE_WINE_TESTS AND CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
         "WINEPREFIX=set:${CMAKE_BINARY_DIR}/wineprefix-cp${code_page};LANG=set:${system_locale}.UTF-8;LC_CTYPE=set:${system_locale}.UTF-8;LC_MESSAGES=set:${user_locale}.UTF-8;LC_ALL=unset:")
     if(what STREQUAL "every_byte")
       set_tests_properties(${name} PROPERTIES LABELS every_byte)
+    elseif(what STREQUAL "all")
+      set_tests_properties(${name} PROPERTIES LABELS desktops)
     endif()
   endforeach()
 endif()
@@ -204,6 +218,25 @@ if(NUMVUE_PROCESS_TESTS)
     # 596 s for the 64-bit build at load 20; a hung test costs one start's limit (the runner's
     # NUMVUE_PROCESS_ROUND_LIMIT_S) and fails by its name.
     set_tests_properties(process_tests PROPERTIES TIMEOUT 3600)
+    # All of them again under a Japanese (932) and a Russian (1251) desktop: code page, keyboard
+    # layout and the system's own texts, in the prefixes of the dialog tests' runs of those code
+    # pages (above), ended after each run.
+    if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+      foreach(run "932 ja_JP" "1251 ru_RU")
+        string(REPLACE " " ";" run "${run}")
+        list(GET run 0 code_page)
+        list(GET run 1 locale)
+        set(name process_tests_cp${code_page}_all)
+        add_test(NAME ${name}
+                 COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/process/run_process_tests.sh $<TARGET_FILE:process_tests>
+                         $<TARGET_FILE:numvue> ${CMAKE_CURRENT_SOURCE_DIR}/scripts/wine-run-and-end)
+        set_tests_properties(${name} PROPERTIES
+          TIMEOUT 3600
+          LABELS desktops
+          ENVIRONMENT_MODIFICATION
+            "WINEPREFIX=set:${CMAKE_BINARY_DIR}/wineprefix-cp${code_page};LANG=set:${locale}.UTF-8;LC_CTYPE=set:${locale}.UTF-8;LC_MESSAGES=set:${locale}.UTF-8;LC_ALL=unset:")
+      endforeach()
+    endif()
   elseif(NUMVUE_WINE_TESTS)
     add_test(NAME process_tests COMMAND process_tests $<TARGET_FILE:numvue>)
     set_tests_properties(process_tests PROPERTIES TIMEOUT 3600)

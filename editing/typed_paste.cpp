@@ -4,7 +4,8 @@ namespace {
 constexpr int CHAR_COUNT = 256;
 }
 
-uint32_t typedPasteInsert(FilteredEdit edit, unsigned radix, const EditState& state, const char* clip,
+template <typename Unit>
+uint32_t typedPasteInsert(FilteredEdit edit, unsigned radix, const EditState& state, const Unit* clip,
                           size_t clipLength, char* out) {
   uint32_t inserted = 0;
   uint32_t selStart = state.selStart, selEnd = state.selEnd;
@@ -15,8 +16,8 @@ uint32_t typedPasteInsert(FilteredEdit edit, unsigned radix, const EditState& st
   for (int c = 0; c < CHAR_COUNT; ++c)
     // Control characters in the clipboard text are not keystrokes here.
     verdicts[c] = c < ' ' ? CharVerdict::Swallow : charVerdict(edit, static_cast<unsigned char>(c), radix);
-  for (const char* clipEnd = clip + clipLength; clip != clipEnd; ++clip) {
-    auto c = static_cast<unsigned char>(*clip);
+  for (const Unit* clipEnd = clip + clipLength; clip != clipEnd; ++clip) {
+    const unsigned char c = asciiOf(*clip);
     CharVerdict verdict = verdicts[c];
     if (verdict == CharVerdict::Swallow) continue;
     if (verdict == CharVerdict::MinusRule) {
@@ -37,3 +38,7 @@ uint32_t typedPasteInsert(FilteredEdit edit, unsigned radix, const EditState& st
   out[inserted] = '\0';
   return inserted;
 }
+
+// The two kinds of clipboard text the program reads.
+template uint32_t typedPasteInsert(FilteredEdit, unsigned, const EditState&, const char*, size_t, char*);
+template uint32_t typedPasteInsert(FilteredEdit, unsigned, const EditState&, const char16_t*, size_t, char*);

@@ -2,73 +2,67 @@
 #include <windows.h>
 #include <cstdint>
 #include <cstring>
+#include "value/code_page_text.h"
+#include "value/visible_character.h"
 
 namespace {
-constexpr unsigned BYTE_VALUES = 256;
-constexpr unsigned MAX_CHARACTER_BYTES = 2;
+// The longest character of the single- and double-byte code pages.
+constexpr int MAX_CHARACTER_BYTES = 2;
 
-// Whether the bytes are one character that converts to UTF-16 and back to exactly these bytes.
-// MB_ERR_INVALID_CHARS refuses what the code page does not map instead of putting a default
-// character for it; the way back must then give the same bytes, not a best fit. (No
-// lpUsedDefaultChar: the UTF-8 code page, which a Windows 10 user may choose as the ANSI one,
-// refuses the call with it. Comparing the bytes says the same.)
+// The euro sign in UTF-8: one character only where the ANSI code page is UTF-8. The single-byte
+// code pages read three characters in these bytes; the double-byte ones a character of two bytes
+// and then one more, or half of one, which is no text.
+constexpr char EURO_IN_UTF8[] = "\xE2\x82\xAC";
+}  // namespace
+
+bool ansiCodePageIsUtf8() {
+  WCHAR units[sizeof EURO_IN_UTF8];
+  return MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, EURO_IN_UTF8, sizeof EURO_IN_UTF8 - 1, units,
+                             sizeof EURO_IN_UTF8) == 1;
+}
+
+namespace {
+// Whether the bytes are one character that converts to UTF-16 and back to exactly these bytes,
+// and that the field can show for them (visible_character.h). MB_ERR_INVALID_CHARS refuses what
+// the code page does not map instead of putting a default character for it; the way back must
+// then give the same bytes, not a best fit. The single- and double-byte code pages map every
+// character to one UTF-16 unit (UTF-8, whose characters may take two, has a description of its
+// own); bytes that give two are no character here.
 bool convertsBackToItself(const unsigned char* bytes, int count) {
-  WCHAR wide[2];  // one character; a surrogate pair at most
+  WCHAR wide[2];
   const int units = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, reinterpret_cast<const char*>(bytes), count,
                                         wide, 2);
-  if (units < 1) return false;
+  if (units != 1 || !isVisibleAlone(wide[0])) return false;
   char back[MAX_CHARACTER_BYTES * 2];
   const int length = WideCharToMultiByte(CP_ACP, 0, wide, units, back, sizeof back, nullptr, nullptr);
   return length == count && std::memcmp(back, bytes, static_cast<size_t>(count)) == 0;
 }
-
-// What each single byte is, worked out on the first question: 256 conversions, well under a
-// millisecond. One bit per byte value in each set.
-struct ByteKinds {
-  uint8_t leadByte[BYTE_VALUES / 8];
-  uint8_t character[BYTE_VALUES / 8];
-  static bool in(const uint8_t* set, unsigned char byte) { return (set[byte / 8] >> (byte % 8)) & 1u; }
-};
-
-const ByteKinds& byteKinds() {
-  static ByteKinds kinds;
-  static bool known = false;
-  if (!known) {
-    for (unsigned b = 1; b < BYTE_VALUES; ++b) {
-      const auto byte = static_cast<unsigned char>(b);
-      const auto bit = static_cast<uint8_t>(1u << (b % 8));
-      if (IsDBCSLeadByteEx(CP_ACP, byte)) kinds.leadByte[b / 8] |= bit;
-      else if (convertsBackToItself(&byte, 1)) kinds.character[b / 8] |= bit;
-    }
-    known = true;
-  }
-  return kinds;
-}
-
-// The pairs of a lead byte and a second byte, each converted the first time it is asked about:
-// two bits per pair (known, character), 16 KiB in all, taken from the process heap at the first
-// pair. (A static array would add as much to the program file: with -fdata-sections, MinGW's
-// compiler gives zero-filled arrays stored data instead of uninitialised space.) Without the
-// block, every pair is converted again.
-bool isCharacterPair(unsigned char lead, unsigned char trail) {
-  constexpr SIZE_T BITS_BYTES = BYTE_VALUES * BYTE_VALUES / 8;
-  static auto* bits = static_cast<uint8_t*>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, 2 * BITS_BYTES));
-  const unsigned char bytes[2] = {lead, trail};
-  if (!bits) return convertsBackToItself(bytes, 2);
-  uint8_t* known = bits;
-  uint8_t* character = bits + BITS_BYTES;
-  const unsigned pair = lead * BYTE_VALUES + trail;
-  const auto bit = static_cast<uint8_t>(1u << (pair % 8));
-  if (!(known[pair / 8] & bit)) {
-    if (convertsBackToItself(bytes, 2)) character[pair / 8] |= bit;
-    known[pair / 8] |= bit;
-  }
-  return (character[pair / 8] & bit) != 0;
-}
 }  // namespace
 
 unsigned ansiCharacterLength(const unsigned char* bytes, size_t count) {
-  const ByteKinds& kinds = byteKinds();
-  if (ByteKinds::in(kinds.leadByte, bytes[0])) return count >= 2 && isCharacterPair(bytes[0], bytes[1]) ? 2 : 0;
-  return ByteKinds::in(kinds.character, bytes[0]) ? 1 : 0;
+  // UTF-8 is described in full by its own rule; its characters are up to four bytes long.
+  if (ansiCodePageIsUtf8()) return utf8Character(bytes, count);
+  // A lead byte begins a character of two bytes, or none; any other byte is one, or none.
+  const unsigned length = IsDBCSLeadByteEx(CP_ACP, bytes[0]) ? 2 : 1;
+  return length <= count && convertsBackToItself(bytes, static_cast<int>(length)) ? length : 0;
+}
+
+size_t ansiCharactersOf(const wchar_t* units, size_t length, char* out, size_t maxBytes) {
+  // UTF-8 holds every character, so the question there is only whether the units are characters
+  // (WC_ERR_INVALID_CHARS refuses a lone surrogate); the code pages of Windows' ANSI texts refuse
+  // best fits and default characters (a lone surrogate becomes the default character).
+  const bool utf8 = ansiCodePageIsUtf8();
+  size_t written = 0;
+  for (size_t at = 0; at < length;) {
+    const size_t count = (units[at] & 0xFC00) == 0xD800 && at + 1 < length ? 2 : 1;  // a surrogate pair
+    char bytes[4];
+    BOOL usedDefault = FALSE;
+    const int byteCount = WideCharToMultiByte(CP_ACP, utf8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS, units + at,
+                                              static_cast<int>(count), bytes, sizeof bytes, nullptr,
+                                              utf8 ? nullptr : &usedDefault);
+    if (byteCount <= 0 || usedDefault || written + static_cast<size_t>(byteCount) > maxBytes) break;
+    for (int i = 0; i < byteCount; ++i) out[written++] = bytes[i];
+    at += count;
+  }
+  return written;
 }

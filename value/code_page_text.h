@@ -18,6 +18,16 @@ using CharacterLength = unsigned (*)(const unsigned char* bytes, size_t count);
 // A code page in which every byte is a character of its own: the bytes as they are.
 unsigned eachByteACharacter(const unsigned char* bytes, size_t count);
 
+// UTF-8 as the ANSI code page (65001, which Windows 10 and 11 offer as "Use Unicode UTF-8 for
+// worldwide language support"): a character is a valid UTF-8 sequence of one to four bytes in its
+// shortest form, no surrogate and nothing above U+10FFFF, that the field can show for its bytes
+// (visible_character.h). A byte that begins no such sequence is no character:
+//   "41" -> 1, "C3 84" (Ä) -> 2, "E3 81 82" (あ) -> 3, "F0 9F 98 80" (U+1F600) -> 4,
+//   "C3" alone -> 0, "C3 41" -> 0, "C0 80" (overlong) -> 0, "ED A0 80" (a surrogate) -> 0,
+//   "F4 90 80 80" (above U+10FFFF) -> 0, "80" -> 0, "CC 81" (U+0301, a combining mark) -> 0,
+//   "E2 80 8E" (U+200E, a bidirectional mark) -> 0, "C2 81" (U+0081, a control) -> 0.
+unsigned utf8Character(const unsigned char* bytes, size_t count);
+
 // How many bytes at the start of the text are whole characters, at most maxBytes of them: the
 // characters are taken in order until the next one is no character or would not fit. Reads no
 // byte at or beyond text + length; stops at a zero byte. With a double-byte code page in which

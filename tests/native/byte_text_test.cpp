@@ -109,4 +109,32 @@ TEST(ByteText, UnderADoubleByteCodePageTheTextIsWholeCharactersAndEditableExactl
   }
 }
 
+// Under UTF-8 as the ANSI code page: sequences of up to four bytes are shown as their characters,
+// and every byte of a sequence that is none, or that the field cannot show alone, by a stand-in.
+TEST(ByteText, UnderUtf8ShowsValidSequencesAndAStandInForEveryOtherByte) {
+  const TxtCase cases[] = {
+      {0x0000C384u, "\xC3\x84", true},                 // Ä
+      {0x41C38442u, "A\xC3\x84" "B", true},            // A Ä B
+      {0x00E38182u, "\xE3\x81\x82", true},            // あ
+      {0xF09F9880u, "\xF0\x9F\x98\x80", true},        // U+1F600
+      {0x41E38182u, "A\xE3\x81\x82", true},
+      {0xE3818241u, "\xE3\x81\x82" "A", true},
+      {0x000041C3u, "A?", false},                      // a lead byte last
+      {0xC3414141u, "?AAA", false},                    // a lead byte before ASCII
+      {0x80808080u, "????", false},                    // continuation bytes alone
+      {0xC0804141u, "??AA", false},                    // overlong
+      {0xEDA08041u, "???A", false},                    // a surrogate
+      {0x0041CC81u, "A??", false},                     // A and a combining acute accent
+      {0x00E2808Eu, "???", false},                     // the left-to-right mark
+      {0xC3840041u, "\xC3\x84 A", false},              // a zero byte inside
+      {0xF09F9800u, "??? ", false},                    // a sequence cut short by a zero byte
+  };
+  for (const TxtCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.value);
+    const ByteText shown = byteText(c.value, utf8Character);
+    EXPECT_EQ(std::string(shown.text), std::string(c.text));
+    EXPECT_EQ(shown.editable, c.editable);
+  }
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "editing/input_rules.h"
+#include "editing/typed_paste.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,58 @@ TEST(InputRules, BinPasteTakesTheLeadingRunOfBinaryCharacters) {
     binPasteText(c.clip, std::strlen(c.clip), out);
     EXPECT_EQ(std::string(out), c.text) << c.clip;
   }
+}
+
+// An input method's full-width forms of ASCII count as ASCII; every other character is none.
+TEST(InputRules, FullWidthFormsCountAsTheirAsciiTwins) {
+  const struct {
+    char16_t unit;
+    unsigned char ascii;
+  } cases[] = {
+      {u'7', '7'},        {u'\x7F', 0x7F},     {0xFF01, '!'},      {0xFF10, '0'},     {0xFF19, '9'},
+      {0xFF21, 'A'},      {0xFF26, 'F'},      {0xFF41, 'a'},      {0xFF46, 'f'},     {0xFF0D, '-'},
+      {0xFF5E, '~'},      {0x3000, ' '},      {0xFF00, NOT_ASCII}, {0xFF5F, NOT_ASCII},  // just outside
+      {0x0080, NOT_ASCII}, {0x00B2, NOT_ASCII}, {0x30A2, NOT_ASCII}, {0x2212, NOT_ASCII},  // ², ア, minus sign
+      {0x0661, NOT_ASCII}, {0xD83D, NOT_ASCII}, {0xFFFD, NOT_ASCII},                     // Arabic-Indic one, a surrogate
+  };
+  for (const auto& c : cases) EXPECT_EQ(asciiOf(c.unit), c.ascii) << std::hex << static_cast<unsigned>(c.unit);
+}
+
+// The pastes read the clipboard's Unicode text where it lies: ASCII and its full-width twins are
+// what counts, nothing else is a digit (no character's code unit is taken for part of it, as a
+// double-byte character's second byte could be).
+TEST(InputRules, PastesOfUnicodeText) {
+  const std::u16string fullWidthHex = u"\uFF10\uFF58\uFF11\uFF21\uFF12\uFF42";  // ０ｘ１Ａ２ｂ
+  const std::u16string kana = u"\u30A2\u30A6";                                     // アウ
+  const std::u16string emoji = u"\U0001F600";
+
+  char hex[HEX_PASTE_SIZE];
+  hexPasteText(fullWidthHex.data(), fullWidthHex.size(), hex);
+  EXPECT_STREQ(hex, "1A2b");
+  const std::u16string hexAfterKana = u"12" + kana + emoji;
+  hexPasteText(hexAfterKana.data(), hexAfterKana.size(), hex);
+  EXPECT_STREQ(hex, "12");
+  hexPasteText(kana.data(), kana.size(), hex);
+  EXPECT_STREQ(hex, "");
+
+  const std::u16string fullWidthNegative = u"\uFF0D\uFF10\uFF14\uFF12x";  // －０４２x
+  char run[LEADING_RUN_PASTE_SIZE];
+  leadingRunPasteText(fullWidthNegative.data(), fullWidthNegative.size(), 10, 10, run);
+  EXPECT_STREQ(run, "-042");
+  const std::u16string digitsAfterKana = kana + u"42";
+  leadingRunPasteText(digitsAfterKana.data(), digitsAfterKana.size(), 10, 10, run);
+  EXPECT_STREQ(run, "");
+
+  const std::u16string binary = u"10\u300001\uFF12";  // an ideographic space, then a full-width 2
+  char bin[BIN_PASTE_SIZE];
+  binPasteText(binary.data(), binary.size(), bin);
+  EXPECT_STREQ(bin, "10 01");
+
+  const std::u16string typed = u"\uFF0D1\u30A22" + emoji + u"\uFF13";
+  char inserted[11];
+  const EditState empty{0, 0, 0, false, 10};
+  EXPECT_EQ(typedPasteInsert(FilteredEdit::Dec, 3, empty, typed.data(), typed.size(), inserted), 4u);
+  EXPECT_STREQ(inserted, "-123");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The slowest things a user can do in one go, timed in process with QueryPerformanceCounter against
 // one HEX keystroke (WM_CHAR through the filter, the edit, EN_CHANGE and the whole refresh chain):
-// a paste of a 1 MB clipboard text into each pasting field, a field switch and an operation.
+// a paste of a 1 MB clipboard text (ANSI and Unicode) into each pasting field, a field switch and an
+// operation.
 // Each figure is the median of SAMPLES runs, printed for the record; the bound that guards these
 // times is the dialog tests' (tests/win32/response_time_test.cpp).
 //
@@ -69,16 +70,21 @@ TEST_F(ActionTimingTest, SlowestActionsAgainstOneHexKeystroke) {
       {"paste 1 MB into BIN (spaces)", FieldKind::Bin, megabyteText("", " "), std::string(46, ' ')},
       {"paste 1 MB into TXT (letters)", FieldKind::Txt, megabyteText("", "Q"), "QQQQ"},
   };
-  for (const auto& paste : pastes) {
-    SCOPED_TRACE(paste.action);
-    const int edit = controlsOf(paste.field).edit;
-    activate(paste.field, 0);
-    ASSERT_FALSE(readOnly(edit));
-    putClipboardText(paste.clip);
-    const double median = medianOfSamples([&] { setText(edit, ""); }, [&] { sendPaste(edit); });
-    EXPECT_EQ(text(edit), paste.result) << "the paste did its work";
-    report(paste.action, median, keystroke);
-  }
+  // Each as the ANSI text of a program that writes CF_TEXT, and as the Unicode text of one that
+  // writes CF_UNICODETEXT (2 MB), which the pastes read where it lies.
+  for (bool unicode : {false, true})
+    for (const auto& paste : pastes) {
+      const std::string action = std::string(paste.action) + (unicode ? ", Unicode text" : ", ANSI text");
+      SCOPED_TRACE(action);
+      const int edit = controlsOf(paste.field).edit;
+      activate(paste.field, 0);
+      ASSERT_FALSE(readOnly(edit));
+      if (unicode) putClipboardUnicodeText(std::wstring(paste.clip.begin(), paste.clip.end()));
+      else putClipboardText(paste.clip);
+      const double median = medianOfSamples([&] { setText(edit, ""); }, [&] { sendPaste(edit); });
+      EXPECT_EQ(text(edit), paste.result) << "the paste did its work";
+      report(action.c_str(), median, keystroke);
+    }
 
   activate(FieldKind::Hex, 0x41424344);
   const double fieldSwitch = medianOfSamples([&] { click(IDC_HEX_RADIO); }, [&] { click(IDC_FLT_RADIO); });

@@ -170,15 +170,15 @@ TEST_F(ActiveFieldTest, ReclickNormalisesTheTypedText) {
   }
 }
 
-// TXT and RDX are not re-rendered by a click on their radio while they are active: a text that
-// differs from the rendering, and the caret inside it, stay as they are.
+// TXT and RDX are not re-rendered by a click on their radio while they are active: the text (for
+// RDX one that differs from the rendering) and the caret inside it stay as they are.
 TEST_F(ActiveFieldTest, ReclickOfTxtOrRdxChangesNothing) {
   const struct {
     FieldKind kind;
     uint32_t value;
-    const char* text;  // set without changing the value: TXT has no change handler, 0012 is 5 in radix 3
+    const char* text;  // set without changing the value: "AB" is 0x4142, 0012 is 5 in radix 3
   } cases[] = {
-      {FieldKind::Txt, 0x00004142, "Q"},
+      {FieldKind::Txt, 0x00004142, "AB"},
       {FieldKind::Rdx, 5, "0012"},
   };
   for (const auto& c : cases) {

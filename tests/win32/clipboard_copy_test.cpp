@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include "tests/elapsed_time.h"
+#include "tests/win32/clipboard_states.h"
 #include "tests/win32/code_page_probes.h"
 #include "tests/win32/dialog_fixture.h"
 #include "tests/win32/field_controls.h"
@@ -12,22 +14,42 @@
 namespace {
 constexpr char STALE[] = "stale clipboard text";
 
-// The first format on the clipboard: the one the program put there (the system lists the formats
-// it converts to after it).
-UINT firstClipboardFormat() {
-  if (!OpenClipboard(nullptr)) return 0;
-  UINT format = EnumClipboardFormats(0);
+std::vector<UINT> clipboardFormats() {
+  std::vector<UINT> formats;
+  if (!OpenClipboard(nullptr)) return formats;
+  for (UINT format = EnumClipboardFormats(0); format != 0; format = EnumClipboardFormats(format)) formats.push_back(format);
   CloseClipboard();
-  return format;
+  return formats;
+}
+
+// The clipboard's CF_LOCALE, or 0 when it holds none.
+LCID clipboardLocale() {
+  LCID locale = 0;
+  if (!OpenClipboard(nullptr)) return locale;
+  if (HANDLE data = GetClipboardData(CF_LOCALE)) {
+    if (GlobalSize(data) >= sizeof locale) locale = *static_cast<const LCID*>(GlobalLock(data));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return locale;
 }
 
 class ClipboardCopyTest : public DialogTest {
  protected:
   // Copies the field with its button over a stale clipboard text and returns what the clipboard holds.
+  // The formats the program puts there come first, in its order (the system lists a format it makes
+  // from another right after that one): the characters, the bytes, the locale they are written in.
   std::string copy(const FieldControls& field) const {
     putClipboardText(STALE);
     click(field.copyButton);
-    EXPECT_EQ(firstClipboardFormat(), static_cast<UINT>(CF_TEXT)) << field.name;
+    const std::vector<UINT> formats = clipboardFormats();
+    EXPECT_GE(formats.size(), 3u) << field.name;
+    if (formats.size() >= 3) {
+      EXPECT_EQ(formats[0], static_cast<UINT>(CF_UNICODETEXT)) << field.name;
+      EXPECT_EQ(formats[1], static_cast<UINT>(CF_TEXT)) << field.name;
+      EXPECT_EQ(formats[2], static_cast<UINT>(CF_LOCALE)) << field.name;
+    }
+    EXPECT_EQ(clipboardLocale(), GetSystemDefaultLCID()) << field.name << ": the locale of the ANSI code page";
     return clipboardText();
   }
 };
@@ -97,14 +119,6 @@ void putForeignClipboard(UINT foreignFormat) {
   ASSERT_TRUE(IsClipboardFormatAvailable(foreignFormat));
 }
 
-std::vector<UINT> clipboardFormats() {
-  std::vector<UINT> formats;
-  if (!OpenClipboard(nullptr)) return formats;
-  for (UINT format = EnumClipboardFormats(0); format != 0; format = EnumClipboardFormats(format)) formats.push_back(format);
-  CloseClipboard();
-  return formats;
-}
-
 // The copy's text, and what the system offers of it in the other text formats.
 bool isTextFormat(UINT format) {
   return format == CF_TEXT || format == CF_UNICODETEXT || format == CF_OEMTEXT || format == CF_LOCALE;
@@ -157,5 +171,33 @@ TEST_F(ClipboardCopyTest, EverySingleByteTxtTextPastesBackAsTheSameValue) {
     EXPECT_EQ(bits(), byte);
     EXPECT_EQ(text(IDC_TXT_EDIT), std::string(1, static_cast<char>(byte)));
   }
+}
+// Another program holding the clipboard open (a clipboard manager reading what was just copied, a
+// remote desktop passing it on): a copy waits a moment for it and then copies; while it stays
+// open, the copy gives up within a bounded time and leaves the clipboard exactly as it was, not
+// emptied and not half written.
+TEST_F(ClipboardCopyTest, WhileAnotherProgramHoldsTheClipboardOpen) {
+  constexpr double GIVES_UP_WITHIN_US = 500000;  // the copy waits about 50 ms; the rest is a busy machine
+  constexpr DWORD HELD_FOR_A_MOMENT_MS = 15;
+  setValue(0x41424344);
+  putClipboardText(STALE);
+  const std::vector<UINT> before = clipboardFormats();
+  {
+    ClipboardHeldByProcess holder;
+    ASSERT_TRUE(holder.holding()) << "clipboard_holder.exe did not open the clipboard";
+    const double start = nowMicroseconds();
+    click(IDC_HEX_BUTTON);
+    EXPECT_LT(nowMicroseconds() - start, GIVES_UP_WITHIN_US) << "microseconds for a copy that cannot open the clipboard";
+  }
+  EXPECT_EQ(clipboardFormats(), before) << "the held clipboard's formats";
+  EXPECT_EQ(clipboardText(), STALE) << "the held clipboard's text";
+
+  {
+    ClipboardHeldByThread holder(HELD_FOR_A_MOMENT_MS);
+    ASSERT_TRUE(holder.holding());
+    click(IDC_HEX_BUTTON);
+  }
+  EXPECT_EQ(clipboardText(), "41424344") << "a clipboard held for a moment";
+  EXPECT_EQ(clipboardUnicodeText(), L"41424344");
 }
 }  // namespace

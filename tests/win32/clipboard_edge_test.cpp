@@ -1,12 +1,14 @@
 // Pastes against clipboards that another program may leave: empty, holding no text format, held
-// open by another window (of another thread, of another process), a CF_TEXT block without a zero
-// byte, and such a block of more than 1 MB. For every filtered edit and every way to paste:
+// open by another window (of another thread, of another process), a text block without a
+// terminating zero (Unicode text, and CF_TEXT where there is no Unicode text), and such a block of
+// more than 1 MB. For every filtered edit and every way to paste:
 //  - where nothing can be read, nothing changes: not the edit's text or selection, not the value,
 //    not the focus;
-//  - a block without a zero byte gives exactly what the same text with its zero byte gives, and
-//    nothing beyond the block is read: a short block is followed in memory by bytes that would
-//    change the result, a huge one ends where committed memory ends, so reading past it faults
-//    (text_blocks.h); such blocks reach the paste as Windows hands them over (clipboard_stand_in.h).
+//  - a block without a terminating zero gives exactly what the same text with its zero gives, and
+//    nothing beyond the block is read: a short block is followed in memory by characters that
+//    would change the result, a huge one ends where committed memory ends, so reading past it
+//    faults (text_blocks.h); such blocks reach the paste as Windows hands them over
+//    (clipboard_stand_in.h).
 // How long such pastes take: the bound is tests/win32/response_time_test.cpp, the figures
 // tests/timing/clipboard_edge_timing_test.cpp.
 #include <string>
@@ -21,7 +23,11 @@ constexpr size_t HUGE_SIZE = 1 << 20;
 constexpr char OVERRUN_FILLER = '1';   // a digit of every field, so that reading it changes the result
 constexpr char READABLE_TEXT[] = "1010";  // what the clipboard holds while another window holds it open
 
-enum class Edge { Empty, NoTextFormat, HeldByThread, HeldByProcess, NoZeroByte, HugeNoZeroByte };
+enum class Edge {
+  Empty, NoTextFormat, HeldByThread, HeldByProcess,
+  NoZeroByte, HugeNoZeroByte,  // CF_TEXT only
+  NoZeroUnit, HugeNoZeroUnit,  // CF_UNICODETEXT
+};
 
 const char* nameOf(Edge edge) {
   switch (edge) {
@@ -31,6 +37,8 @@ const char* nameOf(Edge edge) {
     case Edge::HeldByProcess: return "HeldOpenByAnotherProcess";
     case Edge::NoZeroByte: return "TextWithoutZeroByte";
     case Edge::HugeNoZeroByte: return "HugeTextWithoutZeroByte";
+    case Edge::NoZeroUnit: return "UnicodeTextWithoutZero";
+    case Edge::HugeNoZeroUnit: return "HugeUnicodeTextWithoutZero";
   }
   return "?";
 }
@@ -104,29 +112,46 @@ class ClipboardEdgeTest : public EditInputTest, public testing::WithParamInterfa
       }
   }
 
-  // A block without a zero byte: every edit, every way, the same as that text with its zero byte.
-  void expectBlockReadToItsEnd(bool huge) {
+  // An ASCII text on the clipboard, written as CF_TEXT or as CF_UNICODETEXT.
+  static void putText(UINT format, const std::string& ascii) {
+    if (format == CF_TEXT) putClipboardText(ascii);
+    else putClipboardUnicodeText(std::wstring(ascii.begin(), ascii.end()));
+  }
+
+  // The block of a row, as CF_TEXT or as CF_UNICODETEXT.
+  static TextBlock blockOf(const EditRow& row, bool huge, UINT format) {
+    if (format == CF_TEXT)
+      return huge ? TextBlock::atEndOfMemory(HUGE_SIZE, row.hugeHead, row.hugeTail)
+                  : TextBlock::followedBy(row.shortText, OVERRUN_FILLER);
+    const auto unicode = [](const std::string& ascii) { return unicodeBytes(std::wstring(ascii.begin(), ascii.end())); };
+    return huge ? TextBlock::atEndOfMemory(HUGE_SIZE, unicode(row.hugeHead), unicode(std::string(1, row.hugeTail)))
+                : TextBlock::followedBy(unicode(row.shortText), unicode(std::string(1, OVERRUN_FILLER)));
+  }
+
+  // A block without a terminating zero: every edit, every way, the same as that text with its zero.
+  void expectBlockReadToItsEnd(bool huge, UINT format) {
     for (const EditRow& row : EDITS) {
-      const TextBlock block = huge ? TextBlock::atEndOfMemory(HUGE_SIZE, row.hugeHead, row.hugeTail)
-                                   : TextBlock::followedBy(row.shortText, OVERRUN_FILLER);
+      const TextBlock block = blockOf(row, huge, format);
       ASSERT_EQ(block.flaw(), "") << "the test cannot make an overrun visible";
-      const std::string blockText = block.text();
+      const std::string blockBytes = block.text();
+      const std::wstring blockUnits = block.unicodeText();
+      const std::string blockText = format == CF_TEXT ? blockBytes : std::string(blockUnits.begin(), blockUnits.end());
       const std::string& result = huge ? row.hugeResult : row.shortResult;
       for (PasteWay way : ALL_WAYS) {
         SCOPED_TRACE(std::string(controlsOf(row.field).name) + " " + nameOf(way) + ", block of " +
-                     std::to_string(blockText.size()) + " bytes");
+                     std::to_string(blockText.size()) + " characters");
         // The reference: the same text, zero-terminated, through the real clipboard.
         prepare(row);
-        putClipboardText(blockText);
+        putText(format, blockText);
         paste(controlsOf(row.field).edit, way);
         const PasteOutcome reference = state(row);
         ASSERT_EQ(reference.text, result) << "the table";
 
         prepare(row);
-        putClipboardText(READABLE_TEXT);  // the text the platform's own reader would find
+        putText(format, READABLE_TEXT);  // the text the platform's own reader would find
         WindowsClipboardBlock::resetCount();
         {
-          WindowsClipboardBlock asOnWindows(block.handle());
+          WindowsClipboardBlock asOnWindows(block.handle(), format);
           ASSERT_TRUE(asOnWindows.installed());
           paste(controlsOf(row.field).edit, way);
         }
@@ -135,7 +160,7 @@ class ClipboardEdgeTest : public EditInputTest, public testing::WithParamInterfa
         EXPECT_EQ(after.text, reference.text);
         EXPECT_EQ(after.value, reference.value);
         EXPECT_EQ(after.selection, reference.selection);
-        EXPECT_EQ(block.text(), blockText) << "the paste altered the block";
+        EXPECT_EQ(block.text(), blockBytes) << "the paste altered the block";
       }
     }
   }
@@ -167,13 +192,16 @@ TEST_P(ClipboardEdgeTest, EveryPasteReadsOnlyWhatTheClipboardHolds) {
       expectNothingChanges();
       break;
     }
-    case Edge::NoZeroByte: expectBlockReadToItsEnd(false); break;
-    case Edge::HugeNoZeroByte: expectBlockReadToItsEnd(true); break;
+    case Edge::NoZeroByte: expectBlockReadToItsEnd(false, CF_TEXT); break;
+    case Edge::HugeNoZeroByte: expectBlockReadToItsEnd(true, CF_TEXT); break;
+    case Edge::NoZeroUnit: expectBlockReadToItsEnd(false, CF_UNICODETEXT); break;
+    case Edge::HugeNoZeroUnit: expectBlockReadToItsEnd(true, CF_UNICODETEXT); break;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, ClipboardEdgeTest,
                          testing::Values(Edge::Empty, Edge::NoTextFormat, Edge::HeldByThread, Edge::HeldByProcess,
-                                         Edge::NoZeroByte, Edge::HugeNoZeroByte),
+                                         Edge::NoZeroByte, Edge::HugeNoZeroByte, Edge::NoZeroUnit,
+                                         Edge::HugeNoZeroUnit),
                          [](const testing::TestParamInfo<Edge>& edge) { return std::string(nameOf(edge.param)); });
 }  // namespace

@@ -2,11 +2,12 @@
 
 namespace {
 HGLOBAL standInBlock;
+UINT standInFormat;
 int handedOutCount;
 decltype(&GetClipboardData) realGetClipboardData;
 
 HANDLE WINAPI standInGetClipboardData(UINT format) {
-  if (format == CF_TEXT && standInBlock) {
+  if (standInBlock && format == standInFormat) {
     ++handedOutCount;
     return standInBlock;
   }
@@ -14,10 +15,11 @@ HANDLE WINAPI standInGetClipboardData(UINT format) {
 }
 }  // namespace
 
-WindowsClipboardBlock::WindowsClipboardBlock(HGLOBAL block)
+WindowsClipboardBlock::WindowsClipboardBlock(HGLOBAL block, UINT format)
     : import_("user32.dll", "GetClipboardData", reinterpret_cast<void*>(standInGetClipboardData)) {
   realGetClipboardData = reinterpret_cast<decltype(&GetClipboardData)>(import_.original());
   standInBlock = block;
+  standInFormat = format;
 }
 
 WindowsClipboardBlock::~WindowsClipboardBlock() { standInBlock = nullptr; }

@@ -24,15 +24,15 @@ void putOnlyPrivateFormat(const std::string& bytes) {
   CloseClipboard();
 }
 
-ClipboardHeldByThread::ClipboardHeldByThread()
+ClipboardHeldByThread::ClipboardHeldByThread(DWORD releaseAfterMs)
     : ready_(CreateEventA(nullptr, TRUE, FALSE, nullptr)), release_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
-  thread_ = std::thread([this] {
+  thread_ = std::thread([this, releaseAfterMs] {
     HWND window = CreateWindowExA(0, "STATIC", "clipboard holder", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                   GetModuleHandleA(nullptr), nullptr);
     holding_ = OpenClipboard(window) != FALSE;
     SetEvent(ready_);
     if (holding_) {
-      WaitForSingleObject(release_, INFINITE);
+      WaitForSingleObject(release_, releaseAfterMs);
       CloseClipboard();
     }
     DestroyWindow(window);

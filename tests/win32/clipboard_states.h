@@ -10,10 +10,11 @@ void emptyClipboard();
 // turn into text.
 void putOnlyPrivateFormat(const std::string& bytes);
 
-// Holds the clipboard open for as long as it lives, from a window of another thread of this process.
+// Holds the clipboard open for as long as it lives, or only for the first releaseAfterMs
+// milliseconds, from a window of another thread of this process.
 class ClipboardHeldByThread {
  public:
-  ClipboardHeldByThread();
+  explicit ClipboardHeldByThread(DWORD releaseAfterMs = INFINITE);
   ~ClipboardHeldByThread();
   bool holding() const { return holding_; }
 

@@ -43,22 +43,45 @@ inline std::wstring toUnicode(const std::string& bytes, DWORD flags = 0) {
   return units > 0 ? std::wstring(wide, static_cast<size_t>(units)) : std::wstring();
 }
 
-// Whether the bytes are a text of the ANSI code page: valid as a whole, and its characters
-// converted back give the same bytes.
+// Whether the TXT field can show a character for its bytes, judged by the platform's own character
+// types where they say it and by the code point's range where they do not: no control or format
+// character (both are C1_CNTRL: U+0081, the soft hyphen, the bidirectional marks), no combining
+// mark (C3_NONSPACING on a character that is no letter: 1258's tone marks, 874's vowel and tone
+// marks, 1255's points; a precomposed letter such as Ä is C3_NONSPACING too, and C3_ALPHA), no
+// private-use character (932's user-defined characters; A0 and FD..FF on Windows) and no surrogate
+// alone. ASCII always: the field shows it as it is. (The program decides by a table of its own,
+// value/visible_character.cpp; this checks it for the characters the code pages under test give.)
+inline bool isShownAlone(wchar_t character) {
+  if (character < 0x80) return true;
+  if ((character >= 0xE000 && character <= 0xF8FF) || (character >= 0xD800 && character <= 0xDFFF)) return false;
+  WORD type1 = 0, type3 = 0;
+  GetStringTypeW(CT_CTYPE1, &character, 1, &type1);
+  GetStringTypeW(CT_CTYPE3, &character, 1, &type3);
+  const bool combiningMark = (type3 & C3_NONSPACING) && !(type3 & C3_ALPHA);
+  return !(type1 & C1_CNTRL) && !combiningMark;
+}
+
+// Whether the bytes are a text of the ANSI code page that the TXT field shows as it is: valid as a
+// whole, its characters converted back give the same bytes, and each is shown alone.
 inline bool isText(const std::string& bytes) {
   if (bytes.empty()) return true;
   const std::wstring wide = toUnicode(bytes, MB_ERR_INVALID_CHARS);
   if (wide.empty()) return false;
+  for (wchar_t character : wide)
+    if (!isShownAlone(character)) return false;
   char back[128];
   const int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), back, sizeof back,
                                          nullptr, nullptr);
   return length >= 0 && std::string(back, static_cast<size_t>(length)) == bytes;
 }
 
-// What an edit shows: its text as the UTF-16 characters it holds.
+// What an edit shows: its text as the UTF-16 characters it holds, asked of the edit's own class
+// procedure (GetWindowTextW would pass through the program's input filter, an ANSI procedure, and
+// come back converted from the ANSI text).
 inline std::wstring shownCharacters(HWND edit) {
   wchar_t text[64] = L"";
-  GetWindowTextW(edit, text, 64);
+  CallWindowProcW(reinterpret_cast<WNDPROC>(GetClassLongPtrW(edit, GCLP_WNDPROC)), edit, WM_GETTEXT, 64,
+                  reinterpret_cast<LPARAM>(text));
   return text;
 }
 

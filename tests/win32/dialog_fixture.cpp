@@ -98,6 +98,23 @@ void putClipboardText(const std::string& text) {
   CloseClipboard();
 }
 
+void putClipboardUnicodeText(const std::wstring& text, const std::string* ansi) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  const size_t size = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+  std::memcpy(GlobalLock(block), text.c_str(), size);
+  GlobalUnlock(block);
+  SetClipboardData(CF_UNICODETEXT, block);
+  if (ansi) {
+    HGLOBAL bytes = GlobalAlloc(GMEM_MOVEABLE, ansi->size() + 1);
+    std::memcpy(GlobalLock(bytes), ansi->c_str(), ansi->size() + 1);
+    GlobalUnlock(bytes);
+    SetClipboardData(CF_TEXT, bytes);
+  }
+  CloseClipboard();
+}
+
 namespace {
 // The clipboard's text in one of its text formats, as a program that pastes that format reads it.
 template <typename Character>

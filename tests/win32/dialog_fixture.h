@@ -53,5 +53,9 @@ HWND createMainDialog(const wchar_t* settings = nullptr);
 // Puts text on the clipboard as CF_TEXT, and reads it back; and the clipboard's CF_UNICODETEXT, as
 // a program that pastes Unicode reads it.
 void putClipboardText(const std::string& text);
+// Puts a Unicode program's copy on the clipboard: the characters as CF_UNICODETEXT and, beside
+// them, `ansi` as CF_TEXT (what Windows makes of them with the copier's keyboard layout), in that
+// order. Without `ansi` the clipboard holds CF_UNICODETEXT alone.
+void putClipboardUnicodeText(const std::wstring& text, const std::string* ansi = nullptr);
 std::string clipboardText();
 std::wstring clipboardUnicodeText();

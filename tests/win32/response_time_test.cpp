@@ -1,8 +1,9 @@
 // No action takes much longer than one HEX keystroke through the whole chain (the edit's input
 // filter, the edit, EN_CHANGE, the refresh of the bit grid and the five other fields): not a paste
-// of 1 MB into any pasting field, not a paste of a 1 MB block without a zero byte, not a paste
-// while another program holds the clipboard open, not a field switch, not an operation. A paste that reads its text twice over, a wait for the
-// clipboard, a field switch that redraws everything many times over would each show here.
+// of 1 MB of ANSI or of Unicode text into any pasting field, not a paste of a 1 MB block without a
+// terminating zero, not a paste or a copy while another program holds the clipboard open, not a
+// field switch, not an operation. A paste that reads or converts its text twice over, a wait for
+// the clipboard, a field switch that redraws everything many times over would each show here.
 //
 // Medians of a few runs of each, measured one right after the other, so that a busy machine slows
 // them alike. The bound is 20 keystrokes, but never less than 200 ms: how the costs of a keystroke
@@ -67,29 +68,40 @@ TEST_F(ResponseTimeTest, NoActionTakesMuchLongerThanAHexKeystroke) {
       {FieldKind::Bin, megabyteText("", " "), std::string(46, ' ')},
       {FieldKind::Txt, megabyteText("", "Q"), "QQQQ"},
   };
-  for (const auto& paste : pastes) {
-    const int edit = controlsOf(paste.field).edit;
-    activate(paste.field, 0);
-    putClipboardText(paste.clip);
-    const double time = medianMicroseconds(SAMPLES, [&] { setText(edit, ""); pump(); },
-                                           [&] { SendMessageA(item(edit), WM_PASTE, 0, 0); });
-    EXPECT_EQ(text(edit), paste.result) << "the paste did its work";
-    expectQuick(std::string("a paste of 1 MB into ") + controlsOf(paste.field).name, time);
-  }
+  // The same texts written by a program of Unicode text: 1 MB of its characters, read where they
+  // lie; TXT converts only the few characters it takes.
+  for (bool unicode : {false, true})
+    for (const auto& paste : pastes) {
+      const int edit = controlsOf(paste.field).edit;
+      activate(paste.field, 0);
+      if (unicode) putClipboardUnicodeText(std::wstring(paste.clip.begin(), paste.clip.end()));
+      else putClipboardText(paste.clip);
+      const double time = medianMicroseconds(SAMPLES, [&] { setText(edit, ""); pump(); },
+                                             [&] { SendMessageA(item(edit), WM_PASTE, 0, 0); });
+      EXPECT_EQ(text(edit), paste.result) << "the paste did its work";
+      expectQuick(std::string("a paste of 1 MB of ") + (unicode ? "Unicode" : "ANSI") + " text into " +
+                      controlsOf(paste.field).name,
+                  time);
+    }
 
   activate(FieldKind::Hex, 0x41424344);
-  {
+  for (UINT format : {UINT{CF_TEXT}, UINT{CF_UNICODETEXT}}) {
     // As Windows hands such a block over (clipboard_stand_in.h); the HEX paste walks it back to its
     // only digit.
-    const TextBlock block = TextBlock::atEndOfMemory(MEGABYTE, "1", 'z');
+    const bool unicode = format == CF_UNICODETEXT;
+    const TextBlock block = unicode ? TextBlock::atEndOfMemory(MEGABYTE, unicodeBytes(L"1"), unicodeBytes(L"z"))
+                                    : TextBlock::atEndOfMemory(MEGABYTE, "1", 'z');
     ASSERT_EQ(block.flaw(), "");
-    putClipboardText("1010");
-    WindowsClipboardBlock asOnWindows(block.handle());
+    if (unicode) putClipboardUnicodeText(L"1010");
+    else putClipboardText("1010");
+    WindowsClipboardBlock asOnWindows(block.handle(), format);
     ASSERT_TRUE(asOnWindows.installed());
     const double time = medianMicroseconds(SAMPLES, [&] { setText(IDC_HEX_EDIT, ""); pump(); },
                                            [&] { SendMessageA(item(IDC_HEX_EDIT), WM_PASTE, 0, 0); });
     EXPECT_EQ(text(IDC_HEX_EDIT), "1") << "the paste read the block";
-    expectQuick("a paste of a 1 MB block without a zero byte", time);
+    expectQuick(std::string("a paste of a 1 MB block of ") + (unicode ? "Unicode" : "ANSI") +
+                    " text without a terminating zero",
+                time);
   }
   {
     putClipboardText("1010");
@@ -99,6 +111,9 @@ TEST_F(ResponseTimeTest, NoActionTakesMuchLongerThanAHexKeystroke) {
                                            [&] { SendMessageA(item(IDC_HEX_EDIT), WM_PASTE, 0, 0); });
     EXPECT_EQ(text(IDC_HEX_EDIT), "77") << "a clipboard held open gives nothing to paste";
     expectQuick("a paste while another program holds the clipboard open", time);
+    // The copy waits a moment for the clipboard before it gives up.
+    const double copy = medianMicroseconds(SAMPLES, [&] { pump(); }, [&] { click(IDC_HEX_BUTTON); });
+    expectQuick("a copy while another program holds the clipboard open", copy);
   }
 
   activate(FieldKind::Hex, 0x41424344);

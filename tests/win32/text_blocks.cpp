@@ -18,14 +18,21 @@ const char* committedEnd(const char* at, bool* nextCommitted) {
   *nextCommitted = VirtualQuery(end, &next, sizeof next) != 0 && next.State == MEM_COMMIT;
   return end;
 }
+
+// `pattern` repeated over `size` bytes from `bytes` on (the pattern's length divides `size`).
+void fillWith(char* bytes, size_t size, const std::string& pattern) {
+  for (size_t at = 0; at + pattern.size() <= size; at += pattern.size()) std::memcpy(bytes + at, pattern.data(), pattern.size());
+}
 }  // namespace
 
-TextBlock TextBlock::followedBy(const std::string& text, char filler) {
+TextBlock TextBlock::followedBy(const std::string& text, char filler) { return followedBy(text, std::string(1, filler)); }
+
+TextBlock TextBlock::followedBy(const std::string& text, const std::string& filler) {
   TextBlock block;
   block.handle_ = GlobalAlloc(GMEM_MOVEABLE, text.size() + FILLER_LENGTH);
   auto* bytes = static_cast<char*>(GlobalLock(block.handle_));
   std::memcpy(bytes, text.data(), text.size());
-  std::memset(bytes + text.size(), filler, FILLER_LENGTH);
+  fillWith(bytes + text.size(), FILLER_LENGTH, filler);
   GlobalUnlock(block.handle_);
   if (GlobalReAlloc(block.handle_, text.size(), GMEM_MOVEABLE) != block.handle_ || block.size() != text.size()) {
     block.flaw_ = "the block was not shrunk in place to the text";
@@ -33,12 +40,17 @@ TextBlock TextBlock::followedBy(const std::string& text, char filler) {
   }
   // The filler is read back from just beyond the block: the bytes a reader that overruns meets.
   const auto* shrunk = static_cast<const char*>(GlobalLock(block.handle_));
-  if (shrunk[text.size()] != filler) block.flaw_ = "no filler beyond the shrunk block";
+  if (std::memcmp(shrunk + text.size(), filler.data(), filler.size()) != 0) block.flaw_ = "no filler beyond the shrunk block";
   GlobalUnlock(block.handle_);
   return block;
 }
 
 TextBlock TextBlock::atEndOfMemory(size_t minimumSize, const std::string& head, char tail, const std::string& ending) {
+  return atEndOfMemory(minimumSize, head, std::string(1, tail), ending);
+}
+
+TextBlock TextBlock::atEndOfMemory(size_t minimumSize, const std::string& head, const std::string& tail,
+                                   const std::string& ending) {
   // A block this large gets a region of its own; the first one shows how far the region reaches
   // beyond the text, the second is that much longer and so ends where the region's pages end.
   HGLOBAL probe = GlobalAlloc(GMEM_MOVEABLE, minimumSize);
@@ -66,7 +78,7 @@ TextBlock TextBlock::atEndOfMemory(size_t minimumSize, const std::string& head, 
     return block;
   }
   auto* bytes = static_cast<char*>(GlobalLock(block.handle_));
-  std::memset(bytes, tail, exactSize);
+  fillWith(bytes, exactSize, tail);
   std::memcpy(bytes, head.data(), head.size());
   std::memcpy(bytes + exactSize - ending.size(), ending.data(), ending.size());
   GlobalUnlock(block.handle_);
@@ -87,4 +99,15 @@ std::string TextBlock::text() const {
   std::string copy(bytes, size());
   GlobalUnlock(handle_);
   return copy;
+}
+
+std::wstring TextBlock::unicodeText() const {
+  const std::string bytes = text();
+  std::wstring units(bytes.size() / sizeof(wchar_t), L'\0');
+  std::memcpy(units.data(), bytes.data(), units.size() * sizeof(wchar_t));
+  return units;
+}
+
+std::string unicodeBytes(const std::wstring& text) {
+  return std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
 }

@@ -11,13 +11,19 @@
 #include <cstddef>
 #include <string>
 
+// Blocks of Unicode text (CF_UNICODETEXT) are made the same way from the bytes of their UTF-16 code
+// units (unicodeBytes); their filler and tail are then a code unit's two bytes.
 class TextBlock {
  public:
   // The text, then `filler` bytes beyond the block's end.
   static TextBlock followedBy(const std::string& text, char filler);
+  // The text, then `filler` repeated beyond the block's end.
+  static TextBlock followedBy(const std::string& text, const std::string& filler);
   // At least minimumSize bytes of `head` and then `tail` repeated, ending where committed memory
   // ends; `ending` overwrites the last bytes.
   static TextBlock atEndOfMemory(size_t minimumSize, const std::string& head, char tail, const std::string& ending = "");
+  static TextBlock atEndOfMemory(size_t minimumSize, const std::string& head, const std::string& tail,
+                                 const std::string& ending = "");
 
   TextBlock(TextBlock&& other) noexcept;
   TextBlock(const TextBlock&) = delete;
@@ -28,6 +34,8 @@ class TextBlock {
   size_t size() const { return GlobalSize(handle_); }
   // The block's bytes, as a text (the reference a bounded reader must match).
   std::string text() const;
+  // The block's bytes read as UTF-16 code units.
+  std::wstring unicodeText() const;
   // Why the block does not have the shape promised above; empty when it does.
   const std::string& flaw() const { return flaw_; }
 
@@ -37,3 +45,6 @@ class TextBlock {
   void* guard_ = nullptr;  // the reserved addresses after a huge block
   std::string flaw_;
 };
+
+// The bytes of a text's UTF-16 code units, as a CF_UNICODETEXT block holds them.
+std::string unicodeBytes(const std::wstring& text);

@@ -16,7 +16,6 @@ TEST_F(CodePage1251Txt, CyrillicValuesAreShownAsThemselvesAndCanBeEdited) {
   } cases[] = {
       {0xC4C5C6C7, L"\u0414\u0415\u0416\u0417"},  // ДЕЖЗ
       {0x80B9A8FF, L"\u0402\u2116\u0401\u044F"},  // Ђ№Ёя
-      {0x000098C0, L"\u0098\u0410"},              // 98, the one byte 1251 leaves unassigned, and А
       {0x00000041, L"A"},
   };
   for (const auto& c : cases) {
@@ -41,5 +40,32 @@ TEST_F(CodePage1251Txt, FourLettersFillTheFieldAndAFifthIsRefused) {
   pasteText(IDC_TXT_EDIT, PasteWay::Message, "\xC4\xC5\xC6\xC7\xC8");
   EXPECT_EQ(code_page::hexBytes(txt()), "C4 C5 C6 C7");
   EXPECT_EQ(bits(), 0xC4C5C6C7u);
+}
+// 98, the one byte 1251 leaves unassigned, maps to a control character, which shows as nothing:
+// the field shows it by the stand-in and locks.
+TEST_F(CodePage1251Txt, TheUnassignedByteIsShownByTheStandIn) {
+  activate(FieldKind::Hex, 0x000098C0);
+  EXPECT_EQ(code_page::hexBytes(txt()), "3F C0");
+  click(IDC_TXT_RADIO);
+  EXPECT_TRUE(readOnly(IDC_TXT_EDIT));
+  EXPECT_EQ(bits(), 0x000098C0u);
+}
+
+// A Russian user copies "Жук" in a program that writes Unicode text while an English layout is
+// active: the clipboard holds the characters as CF_UNICODETEXT and, in CF_TEXT, what they are in
+// that layout's code page, "???". The paste takes the characters, in this code page C6 F3 EA.
+TEST_F(CodePage1251Txt, APasteOfAUnicodeProgramsCopyTakesItsCharacters) {
+  const std::string question = "???";
+  activate(FieldKind::Txt, 0x41);
+  putClipboardUnicodeText(L"\u0416\u0443\u043A", &question);
+  SendMessageA(item(IDC_TXT_EDIT), WM_PASTE, 0, 0);
+  EXPECT_EQ(code_page::hexBytes(txt()), "C6 F3 EA");
+  EXPECT_EQ(bits(), 0xC6F3EAu);
+  // What 1251 cannot hold is refused, never taken as '?' or a look-alike: the characters before it.
+  activate(FieldKind::Txt, 0x41);
+  putClipboardUnicodeText(L"\u0416\u00C4\u0443", &question);  // Ж, Ä, у
+  SendMessageA(item(IDC_TXT_EDIT), WM_PASTE, 0, 0);
+  EXPECT_EQ(code_page::hexBytes(txt()), "C6");
+  EXPECT_EQ(bits(), 0xC6u);
 }
 }  // namespace

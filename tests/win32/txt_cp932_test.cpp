@@ -128,4 +128,22 @@ TEST_F(CodePage932Txt, PasteTakesWholeCharactersUpToFourBytes) {
     EXPECT_EQ(bits(), code_page::bytesValue(c.expected));
   }
 }
+// A paste that yields no whole character changes nothing: a hex editor's copy of raw bytes that
+// begin with no character of 932, as CF_TEXT. (The Unicode text the system makes of such bytes
+// holds stand-in characters of its own, U+30FB for 82 41: the paste reads the bytes as written.)
+TEST_F(CodePage932Txt, APasteOfNoCharacterChangesNothing) {
+  const std::string clips[] = {
+      "\x82\x41\x42",  // 82 41 is no character
+      "\x85\x40",      // 85 makes no character at all
+      "\x82",          // half a character
+      "\xA0" "ABC",     // A0 is no character of 932
+  };
+  for (const std::string& clip : clips) {
+    SCOPED_TRACE(code_page::hexBytes(clip));
+    activate(FieldKind::Txt, 0x41);
+    pasteText(IDC_TXT_EDIT, PasteWay::Message, clip);
+    EXPECT_EQ(txt(), "A");
+    EXPECT_EQ(bits(), 0x41u);
+  }
+}
 }  // namespace
