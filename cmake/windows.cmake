@@ -102,6 +102,8 @@ add_executable(dialog_tests ${NUMVUE_DIALOG_TESTS} tests/helpers/topmost_at_crea
                tests/helpers/smaller_work_area.cpp ${NUMVUE_RESOURCES})
 target_include_directories(dialog_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(dialog_tests PRIVATE numvue_win32 GTest::gtest)
+# Its entry can run the checks of the look at one DPI alone, as a child of the DPI tests.
+target_compile_definitions(dialog_tests PRIVATE NUMVUE_LOOK_CHECKS)
 target_link_options(dialog_tests PRIVATE ${NUMVUE_TEST_LINK})
 numvue_warnings(dialog_tests)
 add_dependencies(dialog_tests clipboard_holder)
@@ -162,7 +164,7 @@ endif()
 file(GLOB NUMVUE_TIMING_TESTS CONFIGURE_DEPENDS tests/timing/*.cpp)
 add_executable(timing_tests ${NUMVUE_TIMING_TESTS} ${NUMVUE_RESOURCES}
                tests/win32/dialog_main.cpp tests/win32/dialog_fixture.cpp tests/win32/clipboard_states.cpp
-               tests/win32/clipboard_stand_in.cpp tests/win32/text_blocks.cpp tests/win32/operation_font_report.cpp
+               tests/win32/clipboard_stand_in.cpp tests/win32/text_blocks.cpp
                tests/helpers/redirected_import.cpp
                tests/process/numvue_process.cpp tests/process/test_host.cpp tests/process/whole_file.cpp
                tests/process/settings_text.cpp tests/process/utf8_path.cpp)
@@ -184,7 +186,7 @@ file(GLOB NUMVUE_PROCESS_TESTS CONFIGURE_DEPENDS tests/process/*.cpp)
 if(NUMVUE_PROCESS_TESTS)
   add_executable(process_tests ${NUMVUE_PROCESS_TESTS} tests/helpers/smaller_work_area.cpp)
   target_include_directories(process_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(process_tests PRIVATE numvue_pure GTest::gtest user32 gdi32)
+  target_link_libraries(process_tests PRIVATE numvue_pure GTest::gtest user32 gdi32 version)
   target_link_options(process_tests PRIVATE ${NUMVUE_TEST_LINK})
   target_compile_definitions(process_tests PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
   numvue_warnings(process_tests)

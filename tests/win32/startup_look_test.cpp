@@ -1,9 +1,10 @@
 // The look that initialisation gives the dialog, read back from the real dialog: focus cues kept
 // off the buttons, the mirrored SHR and ROR buttons, the operation font (its size at each DPI:
-// operation_font_dpi_test.cpp), the images on the buttons, and the dialog's big icon.
+// dpi_look_test.cpp), the images on the buttons, and the dialog's small and big icon.
 #include <string>
 #include <vector>
 #include "tests/win32/dialog_fixture.h"
+#include "tests/win32/icon_probe.h"
 
 namespace {
 // The buttons whose focus cues initialisation hides; radio buttons, check boxes and edits keep the
@@ -43,34 +44,6 @@ LOGFONTA fontOf(HWND window) {
   auto handle = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
   GetObjectA(handle, sizeof font, &font);
   return font;
-}
-
-// An icon's pixels and mask as 32-bit values, so that icons loaded apart can be compared.
-std::vector<DWORD> iconPixels(HICON icon) {
-  std::vector<DWORD> pixels;
-  ICONINFO info{};
-  if (!icon || !GetIconInfo(icon, &info)) return pixels;
-  HDC screen = GetDC(nullptr);
-  for (HBITMAP bitmap : {info.hbmColor, info.hbmMask}) {
-    if (!bitmap) continue;
-    BITMAP shape{};
-    GetObjectA(bitmap, sizeof shape, &shape);
-    BITMAPINFO format{};
-    format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = shape.bmWidth;
-    format.bmiHeader.biHeight = -shape.bmHeight;
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
-    std::vector<DWORD> bits(static_cast<size_t>(shape.bmWidth) * static_cast<size_t>(shape.bmHeight));
-    GetDIBits(screen, bitmap, 0, static_cast<UINT>(shape.bmHeight), bits.data(), &format, DIB_RGB_COLORS);
-    pixels.push_back(static_cast<DWORD>(shape.bmWidth));
-    pixels.push_back(static_cast<DWORD>(shape.bmHeight));
-    pixels.insert(pixels.end(), bits.begin(), bits.end());
-    DeleteObject(bitmap);
-  }
-  ReleaseDC(nullptr, screen);
-  return pixels;
 }
 
 using StartupLookTest = DialogTest;
@@ -160,12 +133,24 @@ TEST_F(StartupLookTest, ButtonImagesAreTheirIcons) {
   }
 }
 
-// The dialog's big icon is the program's icon 1; no small icon is set.
-TEST_F(StartupLookTest, TheBigIconIsTheProgramIcon) {
-  auto big = reinterpret_cast<HICON>(SendMessageA(dialog(), WM_GETICON, ICON_BIG, 0));
-  ASSERT_NE(big, nullptr);
-  // LoadIcon hands out one shared handle per icon and module: the dialog's, if it loaded icon 1.
-  EXPECT_EQ(big, LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_APP)));
-  EXPECT_EQ(SendMessageA(dialog(), WM_GETICON, ICON_SMALL, 0), 0);
+// The window's icons are the program's icon 1, the small one at 16 and the big one at 32 pixels:
+// the resource's own two images.
+TEST_F(StartupLookTest, TheWindowsIconsAreTheProgramIcon) {
+  const struct {
+    WPARAM which;
+    int size;
+  } icons[] = {{ICON_SMALL, 16}, {ICON_BIG, 32}};
+  for (const auto& icon : icons) {
+    SCOPED_TRACE(icon.which == ICON_BIG ? "big icon" : "small icon");
+    auto shown = reinterpret_cast<HICON>(SendMessageA(dialog(), WM_GETICON, icon.which, 0));
+    ASSERT_NE(shown, nullptr);
+    auto reference = static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_APP), IMAGE_ICON,
+                                                   icon.size, icon.size, LR_DEFAULTCOLOR));
+    const std::vector<DWORD> pixels = iconPixels(shown);
+    ASSERT_GE(pixels.size(), 2u);
+    EXPECT_EQ(pixels[0], static_cast<DWORD>(icon.size));
+    EXPECT_EQ(pixels, iconPixels(reference)) << "not the picture of icon 1";
+    DestroyIcon(reference);
+  }
 }
 }  // namespace

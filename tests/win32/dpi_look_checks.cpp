@@ -1,0 +1,194 @@
+// The child's half of the DPI tests (dpi_look_test.cpp): the real dialog created in a process that
+// sees one DPI, checked against what it must look like there.
+#include "tests/win32/dpi_look_checks.h"
+#include <algorithm>
+#include <string>
+#include <vector>
+#include "support/icon_drawing.h"
+#include "tests/win32/dialog_fixture.h"
+#include "tests/win32/icon_probe.h"
+
+namespace {
+// What the dialog must be at each DPI: the operation font, 16 x 5 at 96 DPI, scaled with a
+// truncating division; the buttons' images and the window's small icon, 16 at 96 DPI; the window's
+// and the About box's big icon, 32 at 96 DPI.
+struct AtDpi {
+  int dpi;
+  LONG fontHeight, fontWidth;
+  int smallIcon, bigIcon;
+};
+constexpr AtDpi EXPECTED[] = {{72, 12, 3, 12, 24},   {96, 16, 5, 16, 32},   {120, 20, 6, 20, 40},
+                              {144, 24, 7, 24, 48},  {168, 28, 8, 28, 56},  {192, 32, 10, 32, 64},
+                              {240, 40, 12, 40, 80}, {288, 48, 15, 48, 96}};
+
+AtDpi expected;
+
+const AtDpi* expectationsAt(int dpi) {
+  const AtDpi* found = std::find_if(std::begin(EXPECTED), std::end(EXPECTED), [dpi](const AtDpi& e) { return e.dpi == dpi; });
+  return found == std::end(EXPECTED) ? nullptr : found;
+}
+
+constexpr int OPERATION_BUTTONS[] = {IDC_SHL, IDC_SHR, IDC_ROL, IDC_ROR, IDC_NOT, IDC_BSWAP, IDC_BTREV};
+
+struct ImageButton {
+  int id, icon;
+};
+constexpr ImageButton IMAGE_BUTTONS[] = {
+    {IDC_SHL, IDI_SHIFT},          {IDC_SHR, IDI_SHIFT},          {IDC_ROL, IDI_SHIFT},
+    {IDC_ROR, IDI_SHIFT},          {IDC_NOT, IDI_NOT},            {IDCANCEL, IDI_CLOSE},
+    {IDC_ABOUT, IDI_ABOUT},        {IDC_CLEAR, IDI_CLEAR},        {IDC_GET_OPERAND1, IDI_GET},
+    {IDC_GET_OPERAND2, IDI_GET},   {IDC_GET_RESULT, IDI_GET},     {IDC_SET_OPERAND1, IDI_SET},
+    {IDC_SET_OPERAND2, IDI_SET},   {IDC_COMPANION_CLOSE, IDI_CLOSE}};
+
+// The screens the dialog must fit: a 4K monitor at 300 %, the largest DPI here, still has room.
+constexpr LONG SCREEN_WIDTH = 3840, SCREEN_HEIGHT = 2160;
+
+int scaled(int length) { return length * expected.dpi / 96; }
+
+class LookAtDpi : public DialogTest {
+ protected:
+  void SetUp() override {
+    if (expected.dpi == 0) {
+      // Run among the other tests: the DPI of this process.
+      HDC screen = GetDC(nullptr);
+      const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+      ReleaseDC(nullptr, screen);
+      const AtDpi* known = expectationsAt(dpi);
+      ASSERT_NE(known, nullptr) << "no expectations for " << dpi << " DPI";
+      expected = *known;
+    }
+    DialogTest::SetUp();
+  }
+
+  RECT rectOf(int id) const {
+    RECT r{};
+    GetWindowRect(item(id), &r);
+    return r;
+  }
+};
+
+TEST_F(LookAtDpi, TheProcessAndTheWindowSeeTheDpi) {
+  HDC screen = GetDC(nullptr);
+  EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), expected.dpi);
+  ReleaseDC(nullptr, screen);
+  using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+  const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFunction>(
+      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
+  if (getDpiForWindow) {
+    EXPECT_EQ(getDpiForWindow(dialog()), static_cast<UINT>(expected.dpi));
+  }
+}
+
+TEST_F(LookAtDpi, TheOperationFontHasTheSizeOfTheDpi) {
+  for (int id : OPERATION_BUTTONS) {
+    LOGFONTA font{};
+    GetObjectA(reinterpret_cast<HFONT>(SendMessageA(item(id), WM_GETFONT, 0, 0)), sizeof font, &font);
+    EXPECT_EQ(font.lfHeight, expected.fontHeight) << "button " << id;
+    EXPECT_EQ(font.lfWidth, expected.fontWidth) << "button " << id;
+  }
+}
+
+// Every icon the dialog shows has the size of the DPI, and it is the icon's own image of that size
+// (16 pixels, and 32 for icon 1, from the resources) or its picture drawn for that size: never an
+// image of another size scaled.
+TEST_F(LookAtDpi, EveryIconHasTheSizeOfTheDpiAndIsDrawnForIt) {
+  auto expectIcon = [](HICON icon, int number, int size, const std::string& where) {
+    SCOPED_TRACE(where);
+    ASSERT_EQ(iconSize(icon), size);
+    std::vector<DWORD> wanted;
+    if (resourceHasImage(number, size)) {
+      HICON image = static_cast<HICON>(
+          LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(number), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+      wanted = iconPixels(image);
+      DestroyIcon(image);
+    } else {
+      const std::vector<DWORD> shown = iconPixels(icon);
+      std::vector<uint32_t> drawn(static_cast<size_t>(size * size));
+      drawIcon(*pictureFor(number, size), size, drawn.data());
+      ASSERT_GE(shown.size(), 2 + drawn.size());
+      EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), shown.begin() + 2)) << "not the picture drawn for the size";
+      return;
+    }
+    EXPECT_EQ(iconPixels(icon), wanted) << "not the resource's image of the size";
+  };
+  DialogTest::pump();
+  for (const ImageButton& button : IMAGE_BUTTONS)
+    expectIcon(reinterpret_cast<HICON>(SendMessageA(item(button.id), BM_GETIMAGE, IMAGE_ICON, 0)), button.icon,
+               expected.smallIcon, "button " + std::to_string(button.id));
+  expectIcon(reinterpret_cast<HICON>(SendMessageA(dialog(), WM_GETICON, ICON_SMALL, 0)), IDI_APP, expected.smallIcon,
+             "the window's small icon");
+  expectIcon(reinterpret_cast<HICON>(SendMessageA(dialog(), WM_GETICON, ICON_BIG, 0)), IDI_APP, expected.bigIcon,
+             "the window's big icon");
+  EXPECT_EQ(aboutBoxIconSize(dialog()), expected.bigIcon) << "the About box's icon";
+}
+
+// Every caption, in the font its control shows it in, fits inside its control, with the image
+// beside it where the button has one and room for the box of a check box.
+TEST_F(LookAtDpi, EveryCaptionFitsItsControlWithAMargin) {
+  const int margin = scaled(2);
+  for (HWND control = GetWindow(dialog(), GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+    char caption[64] = "", className[16] = "";
+    GetWindowTextA(control, caption, sizeof caption);
+    GetClassNameA(control, className, sizeof className);
+    if (caption[0] == '\0' || lstrcmpiA(className, "Edit") == 0) continue;
+    const LONG style = GetWindowLongA(control, GWL_STYLE), type = style & BS_TYPEMASK;
+    const bool button = lstrcmpiA(className, "Button") == 0;
+    const bool checkBox = button && (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX);
+    HDC dc = GetDC(control);
+    HGDIOBJ before = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32A(dc, caption, lstrlenA(caption), &extent);
+    SelectObject(dc, before);
+    ReleaseDC(control, dc);
+    RECT area{};
+    GetClientRect(control, &area);
+    int needed = extent.cx;
+    if (button && !checkBox) needed += 2 * margin + iconSize(reinterpret_cast<HICON>(SendMessageA(control, BM_GETIMAGE, IMAGE_ICON, 0)));
+    if (checkBox) needed += GetSystemMetrics(SM_CXMENUCHECK) + margin;
+    EXPECT_LE(needed, area.right) << "\"" << caption << "\" (control " << GetDlgCtrlID(control) << ") is " << extent.cx
+                                  << " pixels wide";
+    EXPECT_LE(extent.cy, area.bottom) << "\"" << caption << "\" (control " << GetDlgCtrlID(control) << ")";
+  }
+}
+
+TEST_F(LookAtDpi, TheWindowFitsA4kScreenAlsoWithTheCompanionRow) {
+  RECT window{};
+  GetWindowRect(dialog(), &window);
+  const RECT companionRow = rectOf(IDC_SET_OPERAND2);
+  EXPECT_LE(window.right - window.left, SCREEN_WIDTH);
+  EXPECT_LE(window.bottom - window.top + (companionRow.bottom - companionRow.top) + 2, SCREEN_HEIGHT);
+}
+
+// The 32 boxes of the bit grid, their labels and the two separators: no two overlap, and each
+// label stands under its box.
+TEST_F(LookAtDpi, TheBitGridsBoxesAndLabelsDoNotOverlap) {
+  std::vector<std::pair<int, RECT>> parts;
+  for (int bit = 0; bit < 32; ++bit) {
+    parts.emplace_back(IDC_BIT0 + bit, rectOf(IDC_BIT0 + bit));
+    parts.emplace_back(IDC_BITLABEL0 + bit, rectOf(IDC_BITLABEL0 + bit));
+    const RECT box = rectOf(IDC_BIT0 + bit), label = rectOf(IDC_BITLABEL0 + bit);
+    EXPECT_GE(label.top, box.bottom) << "bit " << bit;
+    EXPECT_LT(std::max(label.left, box.left), std::min(label.right, box.right)) << "bit " << bit << ": label beside its box";
+  }
+  for (HWND control = GetWindow(dialog(), GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+    char caption[4] = "";
+    GetWindowTextA(control, caption, sizeof caption);
+    RECT r{};
+    GetWindowRect(control, &r);
+    if (lstrcmpA(caption, "-") == 0) parts.emplace_back(-1, r);
+  }
+  ASSERT_EQ(parts.size(), 66u);
+  for (size_t i = 0; i < parts.size(); ++i)
+    for (size_t j = i + 1; j < parts.size(); ++j) {
+      RECT overlap;
+      EXPECT_FALSE(IntersectRect(&overlap, &parts[i].second, &parts[j].second))
+          << "controls " << parts[i].first << " and " << parts[j].first << " overlap";
+    }
+}
+}  // namespace
+
+bool expectLookAtDpi(int dpi) {
+  const AtDpi* known = expectationsAt(dpi);
+  if (known) expected = *known;
+  return known != nullptr;
+}

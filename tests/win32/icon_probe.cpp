@@ -1,0 +1,71 @@
+#include "tests/win32/icon_probe.h"
+#include "res/resource_ids.h"
+
+std::vector<DWORD> iconPixels(HICON icon) {
+  std::vector<DWORD> pixels;
+  ICONINFO info{};
+  if (!icon || !GetIconInfo(icon, &info)) return pixels;
+  HDC screen = GetDC(nullptr);
+  for (HBITMAP bitmap : {info.hbmColor, info.hbmMask}) {
+    if (!bitmap) continue;
+    BITMAP shape{};
+    GetObjectA(bitmap, sizeof shape, &shape);
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = shape.bmWidth;
+    format.bmiHeader.biHeight = -shape.bmHeight;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    std::vector<DWORD> bits(static_cast<size_t>(shape.bmWidth) * static_cast<size_t>(shape.bmHeight));
+    GetDIBits(screen, bitmap, 0, static_cast<UINT>(shape.bmHeight), bits.data(), &format, DIB_RGB_COLORS);
+    pixels.push_back(static_cast<DWORD>(shape.bmWidth));
+    pixels.push_back(static_cast<DWORD>(shape.bmHeight));
+    pixels.insert(pixels.end(), bits.begin(), bits.end());
+  }
+  if (info.hbmColor) DeleteObject(info.hbmColor);
+  if (info.hbmMask) DeleteObject(info.hbmMask);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+int iconSize(HICON icon) {
+  ICONINFO info{};
+  if (!icon || !GetIconInfo(icon, &info)) return 0;
+  BITMAP shape{};
+  GetObjectA(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof shape, &shape);
+  if (info.hbmColor) DeleteObject(info.hbmColor);
+  if (info.hbmMask) DeleteObject(info.hbmMask);
+  return shape.bmWidth;
+}
+
+namespace {
+HWND mainDialog;
+int seenSize;
+
+BOOL CALLBACK findBoxIcon(HWND window, LPARAM) {
+  char className[8] = "";
+  GetClassNameA(window, className, sizeof className);
+  if (window == mainDialog || !IsWindowVisible(window) || lstrcmpA(className, "#32770") != 0) return TRUE;
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON && GetClassNameA(child, className, sizeof className) &&
+        lstrcmpiA(className, "Static") == 0)
+      seenSize = iconSize(reinterpret_cast<HICON>(SendMessageA(child, STM_GETICON, 0, 0)));
+  PostMessageA(window, WM_COMMAND, IDOK, 0);
+  return FALSE;
+}
+
+// Runs in the box's modal loop.
+void CALLBACK readAndCloseTheBox(HWND, UINT, UINT_PTR, DWORD) {
+  EnumThreadWindows(GetCurrentThreadId(), findBoxIcon, 0);
+}
+}  // namespace
+
+int aboutBoxIconSize(HWND dialog) {
+  mainDialog = dialog;
+  seenSize = 0;
+  const UINT_PTR reader = SetTimer(nullptr, 0, 10, readAndCloseTheBox);
+  SendMessageA(GetDlgItem(dialog, IDC_ABOUT), BM_CLICK, 0, 0);  // returns once the box is closed
+  KillTimer(nullptr, reader);
+  return seenSize;
+}
