@@ -13,8 +13,9 @@ struct Placed {
   HWND control;
   RECT rect;  // in the dialog's client area
 };
-Placed placed[MAX_CONTROLS];
+Placed* placed;  // MAX_CONTROLS of them, from the heap at the first change: most runs have none
 int placedCount;
+HWND placedDialog;  // whose controls they are: a process may make several dialogs
 uint32_t placedDpi;
 HFONT templateFont, scaledFont;
 
@@ -23,6 +24,9 @@ void rememberLayout(uint32_t dpi) {
   scaledFont = nullptr;
   placedCount = 0;
   placedDpi = dpi;
+  placedDialog = dialogWindow;
+  if (!placed) placed = static_cast<Placed*>(HeapAlloc(GetProcessHeap(), 0, MAX_CONTROLS * sizeof(Placed)));
+  if (!placed) return;
   templateFont = reinterpret_cast<HFONT>(SendMessageA(dialogWindow, WM_GETFONT, 0, 0));
   for (HWND control = GetWindow(dialogWindow, GW_CHILD); control && placedCount < MAX_CONTROLS;
        control = GetWindow(control, GW_HWNDNEXT)) {
@@ -45,9 +49,10 @@ HFONT dialogFontAt(uint32_t dpi) {
 
 // What the dialog manager of Windows 10 1703 and later does for a per-monitor v2 dialog, for the
 // systems that leave it to the program: each control's rectangle and the dialog's font scaled.
-// Controls with a font of their own (the operation buttons) keep it; remakeLook renews theirs.
+// The operation buttons get their own font back from remakeLook, which runs next.
 void scaleControls(uint32_t from, uint32_t to) {
-  if (placedCount == 0 || !IsChild(dialogWindow, placed[0].control)) rememberLayout(from);
+  if (placedCount == 0 || placedDialog != dialogWindow) rememberLayout(from);
+  if (placedCount == 0) return;
   HFONT font = dialogFontAt(to);
   const auto scaled = [to](LONG v) { return MulDiv(v, static_cast<int>(to), static_cast<int>(placedDpi)); };
   for (int i = 0; i < placedCount; ++i) {
@@ -55,9 +60,7 @@ void scaleControls(uint32_t from, uint32_t to) {
     const int left = scaled(p.rect.left), top = scaled(p.rect.top);
     SetWindowPos(p.control, nullptr, left, top, scaled(p.rect.right) - left, scaled(p.rect.bottom) - top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    const auto own = reinterpret_cast<HFONT>(SendMessageA(p.control, WM_GETFONT, 0, 0));
-    if (own == templateFont || (own && own == scaledFont))
-      SendMessageA(p.control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    SendMessageA(p.control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   }
   if (scaledFont) DeleteObject(scaledFont);
   scaledFont = font != templateFont ? font : nullptr;

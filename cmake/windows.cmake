@@ -47,6 +47,8 @@ set(NUMVUE_PRODUCT_LINK -static -s -Wl,--gc-sections -mwindows -Wl,--no-insert-t
 target_compile_options(numvue_pure PRIVATE ${NUMVUE_PRODUCT_FLAGS})
 
 add_library(numvue_win32 STATIC ${NUMVUE_WIN32_SOURCES})
+# The icons' drawing takes square roots: as the processor's instruction, with no errno to set.
+set_source_files_properties(support/icon_drawing.cpp PROPERTIES COMPILE_OPTIONS -fno-math-errno)
 target_link_libraries(numvue_win32 PUBLIC numvue_pure comctl32 gdi32 user32 advapi32 kernel32)
 target_compile_definitions(numvue_win32 PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX STRICT)
 target_compile_options(numvue_win32 PRIVATE ${NUMVUE_PRODUCT_FLAGS})
@@ -58,9 +60,22 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
 else()
   set(NUMVUE_MANIFEST_ARCH x86)
 endif()
-configure_file(res/numvue.manifest.in ${CMAKE_BINARY_DIR}/res/numvue.manifest @ONLY)
+configure_file(res/numvue.manifest.in ${CMAKE_BINARY_DIR}/res/numvue.manifest.full @ONLY)
+# The program carries the manifest without its comments and line breaks: the same XML, a few hundred
+# bytes smaller. (Each line break becomes a blank where it separates attributes, nothing between
+# tags; the program's tests read the result as XML.)
+file(READ ${CMAKE_BINARY_DIR}/res/numvue.manifest.full NUMVUE_MANIFEST)
+string(REGEX REPLACE "<!--[^>]*-->" "" NUMVUE_MANIFEST "${NUMVUE_MANIFEST}")
+string(REGEX REPLACE ">[ \t\r\n]+<" "><" NUMVUE_MANIFEST "${NUMVUE_MANIFEST}")
+string(REGEX REPLACE "[\r\n][ \t\r\n]*" " " NUMVUE_MANIFEST "${NUMVUE_MANIFEST}")
+string(STRIP "${NUMVUE_MANIFEST}" NUMVUE_MANIFEST)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/res/numvue.manifest CONTENT "${NUMVUE_MANIFEST}" @ONLY)
 set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -I ${CMAKE_BINARY_DIR}/res -I ${CMAKE_CURRENT_SOURCE_DIR}/res")
 set(NUMVUE_RESOURCES ${CMAKE_CURRENT_SOURCE_DIR}/res/numvue.rc)
+# The resource compiler's dependency scan misses the files that the script takes in whole.
+file(GLOB NUMVUE_ICON_FILES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/res/icons/*.ico)
+set_source_files_properties(${NUMVUE_RESOURCES} PROPERTIES
+                            OBJECT_DEPENDS "${NUMVUE_ICON_FILES};${CMAKE_BINARY_DIR}/res/numvue.manifest")
 add_executable(numvue WIN32 app/main.cpp ${NUMVUE_RESOURCES})
 target_link_libraries(numvue PRIVATE numvue_win32)
 target_compile_options(numvue PRIVATE ${NUMVUE_PRODUCT_FLAGS})

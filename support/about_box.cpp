@@ -21,24 +21,21 @@ HHOOK aboutHook;
 WNDPROC aboutBoxOldProc;
 HICON aboutIcon;  // the box's icon when the program made it, destroyed with the box
 
+// The box's control that shows an icon: the one static that answers STM_GETICON with one.
 HWND iconOf(HWND box) {
-  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    char className[8] = "";
-    GetClassNameA(child, className, sizeof className);
-    if (lstrcmpiA(className, "Static") == 0 && (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
-      return child;
-  }
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (SendMessageA(child, STM_GETICON, 0, 0)) return child;
   return nullptr;
 }
 
-// The box loads the program's icon at the size of icons on its screen, scaling an image of another
-// size where the resource has none of that size (from 40 pixels on, at 125 % and more): the box
-// then gets the icon drawn for that size instead. After a change of DPI (`always`), it gets the
-// icon for its new size in any case.
+// The box loads the program's icon at the size of icons on its screen, and scales an image of
+// another size where the resource has none of that size (it holds 16 and 32 pixels; the box shows
+// 32 at 100 %, 40 at 125 %, 64 at 200 %): the box then gets the icon drawn for that size instead.
+// After a change of DPI (`always`), it gets the icon for its new size in any case.
 void fitIcon(HWND box, bool always) {
   HWND picture = iconOf(box);
-  RECT area{};
-  if (!picture || !GetClientRect(picture, &area)) return;
+  RECT area{};  // the static has no border: its window is its picture
+  if (!picture || !GetWindowRect(picture, &area)) return;
   const int size = area.right - area.left;
   if (!always && resourceHasImage(IDI_APP, size)) return;
   HICON made = makeProgramIcon(IDI_APP, size);

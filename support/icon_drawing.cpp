@@ -13,58 +13,40 @@ constexpr int MIN_SUPERSAMPLE = 4;    // and at least this many when drawn large
 constexpr int MAX_LAYERS = 24, MAX_SHAPES = 48, MAX_POINTS = 64;
 
 struct Paint {
-  int16_t kind;
+  int kind;
   double x, y, radius;  // the gradient's centre (OP_RADIAL) or its rows y0 (x) and y1 (y)
   double from[4], to[4];
 };
 
 struct Shape {
-  int16_t kind;
-  int first, second;       // OP_AND, OP_OR: the two shapes
+  int kind;
+  int first, second;       // OP_AND: the two shapes
   double v[4];             // OP_RECT: x0 y0 x1 y1; OP_DISC: cx cy radius; OP_STROKE, OP_POLYGON: width or grow
   int pointCount;
   const double* points;    // x, y pairs
 };
 
-// The samples of one pixel, in grid pixels: the first and last sample's column and row, and the
-// circle around them all.
-struct SampleSpan {
-  double xFirst, xLast, yFirst, yLast;
-  double cx, cy, reach;  // centre, and the distance from it to the farthest sample
-};
-
-// How a shape meets a pixel's samples: none of them, all of them, or some (then each is tested).
-enum class Coverage { None, Full, Partial };
-
-// Some of the pixel's samples may lie closer to an edge than the circle around them says by a
-// rounding error: those are left to the test of each sample.
-constexpr double ROUNDING_ROOM = 1e-9;
-
-Coverage coverageByDistance(double distance, double span, double limit) {
-  if (distance + span <= limit - ROUNDING_ROOM) return Coverage::Full;
-  if (distance - span > limit + ROUNDING_ROOM) return Coverage::None;
-  return Coverage::Partial;
-}
-
 struct Layer {
   Paint paint;
   int shape;
+  double box[4];  // grid pixels: where the shape can be, x0 y0 x1 y1
 };
 
 // A picture read from its table, with every stored number turned into grid pixels once.
 class Picture {
  public:
   Picture(const IconPicture& picture, double scale) : scale_(scale) {
-    const int16_t* at = picture.layers;
+    const uint8_t* at = picture.layers;
     layerCount_ = picture.layerCount < MAX_LAYERS ? picture.layerCount : MAX_LAYERS;
     for (int i = 0; i < layerCount_; ++i) {
       Layer& layer = layers_[i];
       at = readPaint(at, layer.paint);
-      layer.shape = readShape(at);
+      layer.shape = readShape(at, layer.box);
     }
   }
 
   int layerCount() const { return layerCount_; }
+  int kind(int shape) const { return shapes_[shape].kind; }
   const Layer& layer(int i) const { return layers_[i]; }
 
   bool inside(int index, double x, double y) const {
@@ -80,65 +62,34 @@ class Picture {
         return polylineDistance(s, x, y, false) <= s.v[0] / 2.0;
       case OP_POLYGON:
         return insidePolygon(s, x, y) || (s.v[0] > 0.0 && polylineDistance(s, x, y, true) <= s.v[0]);
-      case OP_AND:
+      default:  // OP_AND
         return inside(s.first, x, y) && inside(s.second, x, y);
-      default:  // OP_OR
-        return inside(s.first, x, y) || inside(s.second, x, y);
     }
   }
 
-  // Decides for a whole pixel where it can: only pixels on a shape's edge test every sample.
-  Coverage coverage(int index, const SampleSpan& span) const {
-    const Shape& s = shapes_[index];
-    switch (s.kind) {
-      case OP_RECT:
-        if (s.v[0] <= span.xFirst && span.xLast < s.v[2] && s.v[1] <= span.yFirst && span.yLast < s.v[3])
-          return Coverage::Full;
-        if (span.xLast < s.v[0] || span.xFirst >= s.v[2] || span.yLast < s.v[1] || span.yFirst >= s.v[3])
-          return Coverage::None;
-        return Coverage::Partial;
-      case OP_DISC: {
-        const double dx = span.cx - s.v[0], dy = span.cy - s.v[1];
-        return coverageByDistance(std::sqrt(dx * dx + dy * dy), span.reach, s.v[2]);
-      }
-      case OP_STROKE:
-        return coverageByDistance(polylineDistance(s, span.cx, span.cy, false), span.reach, s.v[0] / 2.0);
-      case OP_POLYGON: {
-        // No edge comes near the samples: all lie on the side the centre lies on.
-        const double distance = polylineDistance(s, span.cx, span.cy, true);
-        if (distance - span.reach <= s.v[0] + ROUNDING_ROOM) return Coverage::Partial;
-        return insidePolygon(s, span.cx, span.cy) ? Coverage::Full : Coverage::None;
-      }
-      case OP_AND: {
-        const Coverage a = coverage(s.first, span), b = coverage(s.second, span);
-        if (a == Coverage::None || b == Coverage::None) return Coverage::None;
-        return a == Coverage::Full && b == Coverage::Full ? Coverage::Full : Coverage::Partial;
-      }
-      default: {  // OP_OR
-        const Coverage a = coverage(s.first, span), b = coverage(s.second, span);
-        if (a == Coverage::Full || b == Coverage::Full) return Coverage::Full;
-        return a == Coverage::None && b == Coverage::None ? Coverage::None : Coverage::Partial;
-      }
-    }
-  }
 
  private:
-  static double coordinate(int16_t stored) { return static_cast<double>(stored) / UNIT; }
+  // Reads a coordinate at `at` and moves past it.
+  static double coordinate(const uint8_t*& at) {
+    const auto stored = static_cast<int16_t>(at[0] | at[1] << 8);
+    at += 2;
+    return static_cast<double>(stored) / UNIT;
+  }
 
-  static const int16_t* readColour(const int16_t* at, double* colour) {
+  static const uint8_t* readColour(const uint8_t* at, double* colour) {
     for (int i = 0; i < 4; ++i) colour[i] = static_cast<double>(*at++);
     return at;
   }
 
-  static const int16_t* readPaint(const int16_t* at, Paint& paint) {
+  static const uint8_t* readPaint(const uint8_t* at, Paint& paint) {
     paint.kind = *at++;
     if (paint.kind == OP_VERTICAL) {
-      paint.x = coordinate(*at++);
-      paint.y = coordinate(*at++);
+      paint.x = coordinate(at);
+      paint.y = coordinate(at);
     } else if (paint.kind == OP_RADIAL) {
-      paint.x = coordinate(*at++);
-      paint.y = coordinate(*at++);
-      paint.radius = coordinate(*at++);
+      paint.x = coordinate(at);
+      paint.y = coordinate(at);
+      paint.radius = coordinate(at);
     }
     at = readColour(at, paint.from);
     if (paint.kind != OP_FLAT) at = readColour(at, paint.to);
@@ -147,35 +98,46 @@ class Picture {
 
   // A rectangle's edges that lie on whole grid pixels go to the nearest whole pixel of the size
   // drawn, so that frames and title bars stay sharp when the grid does not divide the size.
+  // (Coordinates are not negative: truncating is rounding down.)
   double snapped(double v) const {
-    if (scale_ == 1.0 || v != std::floor(v)) return v;
-    return std::floor(v * scale_ + 0.5) / scale_;
+    if (scale_ == 1.0 || v != static_cast<int>(v)) return v;
+    return static_cast<int>(v * scale_ + 0.5) / scale_;
   }
 
-  // Reads one shape (and the shapes it combines) from `at`, which it moves on; returns its index.
-  int readShape(const int16_t*& at) {
+  // Reads one shape (and the shapes it combines) from `at`, which it moves on; returns its index
+  // and gives its box.
+  int readShape(const uint8_t*& at, double* box) {
     // The tables are the program's own and fit; a longer one would reuse the last slot.
     const int index = shapeCount_ < MAX_SHAPES - 1 ? shapeCount_++ : MAX_SHAPES - 1;
     Shape& s = shapes_[index];
     s.kind = *at++;
-    if (s.kind == OP_AND || s.kind == OP_OR) {
-      s.first = readShape(at);
-      s.second = readShape(at);
+    if (s.kind == OP_AND) {
+      double other[4];
+      s.first = readShape(at, box);
+      s.second = readShape(at, other);
+      for (int i = 0; i < 4; ++i)
+        if ((i < 2) == (other[i] > box[i])) box[i] = other[i];  // the overlap of the two boxes
     } else if (s.kind == OP_RECT) {
-      for (double& v : s.v) v = snapped(coordinate(*at++));
+      for (int i = 0; i < 4; ++i) box[i] = s.v[i] = snapped(coordinate(at));
     } else if (s.kind == OP_DISC) {
-      for (int i = 0; i < 3; ++i) s.v[i] = coordinate(*at++);
-    } else {  // OP_STROKE, OP_POLYGON
-      s.v[0] = coordinate(*at++);
+      for (int i = 0; i < 3; ++i) s.v[i] = coordinate(at);
+      for (int i = 0; i < 4; ++i) box[i] = s.v[i & 1] + (i < 2 ? -s.v[2] : s.v[2]);
+    } else {  // OP_STROKE, OP_POLYGON: the points, and how far the shape reaches beyond them
+      s.v[0] = coordinate(at);
+      const double reach = s.kind == OP_STROKE ? s.v[0] / 2.0 : s.v[0];
       const int count = *at++;
       const int room = MAX_POINTS - pointCount_;
       s.pointCount = count < room ? count : room;
       double* points = points_ + 2 * pointCount_;
       s.points = points;
       pointCount_ += s.pointCount;
+      box[0] = box[1] = HUGE_VAL;
+      box[2] = box[3] = -HUGE_VAL;
       for (int i = 0; i < 2 * count; ++i) {
-        const double v = coordinate(*at++);
+        const double v = coordinate(at);
         if (i < 2 * s.pointCount) points[i] = v;
+        if (v - reach < box[i & 1]) box[i & 1] = v - reach;
+        if (v + reach > box[2 + (i & 1)]) box[2 + (i & 1)] = v + reach;
       }
     }
     return index;
@@ -196,7 +158,8 @@ class Picture {
     for (int i = 0; i < segments; ++i) {
       const double* a = s.points + 2 * i;
       const double* b = s.points + 2 * ((i + 1) % s.pointCount);
-      nearest = std::fmin(nearest, segmentDistance(x, y, a, b));
+      const double distance = segmentDistance(x, y, a, b);
+      if (distance < nearest) nearest = distance;
     }
     return nearest;
   }
@@ -255,10 +218,19 @@ uint32_t finishedPixel(const double* sum, int samples) {
 }
 }  // namespace
 
-bool resourceHasImage(int icon, int size) {
+namespace {
+const IconImage* resourceImage(int icon, int size) {
   for (const IconImage& image : icon_pictures::RESOURCE_IMAGES)
-    if (image.icon == icon && image.size == size) return true;
-  return false;
+    if (image.icon == icon && image.size == size) return &image;
+  return nullptr;
+}
+}  // namespace
+
+bool resourceHasImage(int icon, int size) { return resourceImage(icon, size) != nullptr; }
+
+bool loadsResourceImage(int icon, int size) {
+  const IconImage* image = resourceImage(icon, size);
+  return image && !image->drawing;
 }
 
 const IconPicture* pictureFor(int icon, int size) {
@@ -287,20 +259,22 @@ void drawIcon(const IconPicture& picture, int size, uint32_t* pixels) {
     const double* ys = at + row * s;
     for (int column = 0; column < size; ++column) {
       const double* xs = at + column * s;
-      SampleSpan span;
-      span.xFirst = xs[0], span.xLast = xs[s - 1], span.yFirst = ys[0], span.yLast = ys[s - 1];
-      span.cx = (span.xFirst + span.xLast) / 2, span.cy = (span.yFirst + span.yLast) / 2;
-      span.reach = (span.xLast - span.xFirst) * 0.7072;  // half the diagonal of a square, and a little more
-      // The layers that reach this pixel, and whether each covers all of its samples.
+      // The layers that can reach this pixel, by their boxes, and which of them cover all its
+      // samples: a rectangle or a disc (convex) that holds the four corner samples. With every
+      // layer covering all and painting one colour, every sample has the same colour.
+      const double left = xs[0], right = xs[s - 1], top = ys[0], bottom = ys[s - 1];
       int reaching[MAX_LAYERS], count = 0;
-      Coverage covers[MAX_LAYERS];
-      bool uniform = true;
+      bool covers[MAX_LAYERS], uniform = true;
       for (int i = 0; i < drawn.layerCount(); ++i) {
         const Layer& layer = drawn.layer(i);
-        const Coverage c = drawn.coverage(layer.shape, span);
-        if (c == Coverage::None) continue;
-        uniform = uniform && c == Coverage::Full && (layer.paint.kind == OP_FLAT || !everySample);
-        covers[count] = c;
+        const double* box = layer.box;
+        if (box[0] > right || left > box[2] || box[1] > bottom || top > box[3]) continue;
+        const int kind = drawn.kind(layer.shape);
+        bool all = kind == OP_RECT || kind == OP_DISC;
+        for (int corner = 0; all && corner < 4; ++corner)
+          all = drawn.inside(layer.shape, corner & 1 ? right : left, corner & 2 ? bottom : top);
+        uniform = uniform && all && (layer.paint.kind == OP_FLAT || !everySample);
+        covers[count] = all;
         reaching[count++] = i;
       }
       double sum[4] = {0.0, 0.0, 0.0, 0.0}, p[4] = {0.0, 0.0, 0.0, 0.0};
@@ -310,7 +284,7 @@ void drawIcon(const IconPicture& picture, int size, uint32_t* pixels) {
             p[0] = p[1] = p[2] = p[3] = 0.0;
             for (int k = 0; k < count; ++k) {
               const Layer& layer = drawn.layer(reaching[k]);
-              if (covers[k] == Coverage::Partial && !drawn.inside(layer.shape, xs[i], ys[j])) continue;
+              if (!covers[k] && !drawn.inside(layer.shape, xs[i], ys[j])) continue;
               double c[4];
               colourAt(layer.paint, xs[i], ys[j], c);
               const double a = c[3] / 255.0, keep = 1.0 - a;

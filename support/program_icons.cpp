@@ -40,7 +40,7 @@ HICON iconFromDrawing(const IconPicture& picture, int size) {
 
 HICON makeProgramIcon(int icon, int size) {
   if (size < 1 || size > LARGEST_ICON_SIZE) return nullptr;
-  if (resourceHasImage(icon, size))
+  if (loadsResourceImage(icon, size))
     return static_cast<HICON>(
         LoadImageA(instanceHandle, MAKEINTRESOURCEA(icon), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
   const IconPicture* picture = pictureFor(icon, size);

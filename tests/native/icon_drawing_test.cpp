@@ -1,6 +1,6 @@
 // The icons drawn at any size from their pictures (support/icon_drawing): at a picture's own grid
-// size they are the .ico files' images, which res/icons/make_icons.py draws from the same
-// pictures; at other sizes they are the same picture, sharp where its edges lie on whole pixels.
+// size they are res/icons/make_icons.py's drawings of the same pictures (kept in icon_references/),
+// bit for bit; at other sizes they are the same picture, sharp where its edges lie on whole pixels.
 #include "support/icon_drawing.h"
 
 #include <gtest/gtest.h>
@@ -26,10 +26,10 @@ uint32_t le32(const std::vector<unsigned char>& b, size_t at) {
          static_cast<uint32_t>(b[at + 3]) << 24;
 }
 
-// The 32-bit image of the given size in res/icons/icon<icon>.ico, top row first; empty if the
+// The script's drawing of the icon's picture at its grid size `size`, top row first; empty if the
 // file or the image is missing.
-Pixels icoImage(int icon, int size) {
-  const std::string path = std::string(NUMVUE_ICON_FOLDER) + "/icon" + std::to_string(icon) + ".ico";
+Pixels referenceDrawing(int icon, int size) {
+  const std::string path = std::string(NUMVUE_ICON_REFERENCES) + "/icon" + std::to_string(icon) + "-" + std::to_string(size) + ".ico";
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return {};
   std::vector<unsigned char> bytes;
@@ -60,14 +60,14 @@ double premultiplied(uint32_t pixel, int shift) {
   return shift == 24 ? channel(pixel, 24) : channel(pixel, shift) * channel(pixel, 24) / 255.0;
 }
 
-TEST(IconDrawing, AtTheGridSizeEveryPictureIsItsIcoImageBitForBit) {
+TEST(IconDrawing, AtTheGridSizeEveryPictureIsTheScriptsDrawingBitForBit) {
   const struct {
     int icon, size;
-  } images[] = {{1, 16}, {1, 32}, {2, 16}, {3, 16}, {4, 16}, {5, 16}, {6, 16}};
+  } images[] = {{1, 16}, {1, 32}, {2, 16}, {3, 16}, {4, 16}, {5, 16}, {6, 16}, {7, 16}, {8, 16}};
   for (const auto& image : images) {
     SCOPED_TRACE("icon " + std::to_string(image.icon) + " at " + std::to_string(image.size));
-    const Pixels expected = icoImage(image.icon, image.size);
-    ASSERT_FALSE(expected.empty()) << "no such image in " NUMVUE_ICON_FOLDER;
+    const Pixels expected = referenceDrawing(image.icon, image.size);
+    ASSERT_FALSE(expected.empty()) << "no such drawing in " NUMVUE_ICON_REFERENCES;
     const Pixels got = drawn(image.icon, image.size);
     int differing = 0;
     for (size_t i = 0; i < got.size(); ++i) differing += got[i] != expected[i];
@@ -151,13 +151,19 @@ TEST(IconDrawing, EachSizeDrawsFromTheLargestPictureNotAboveIt) {
   }
 }
 
-TEST(IconDrawing, KnowsWhichImagesTheResourcesHold) {
+// Icon 1's images are drawings of its pictures (the program draws them), icons 7 and 8 hold pixel
+// rules of their own at 16 (the program loads them); the other icons have no resource images.
+TEST(IconDrawing, KnowsWhichImagesTheResourcesHoldAndWhichTheProgramLoads) {
   const struct {
     int icon, size;
-    bool held;
-  } cases[] = {{1, 16, true}, {1, 32, true}, {1, 20, false}, {1, 48, false}, {2, 16, true},
-               {2, 32, false}, {7, 16, true}, {8, 24, false}, {9, 16, false}};
-  for (const auto& c : cases) EXPECT_EQ(resourceHasImage(c.icon, c.size), c.held) << c.icon << " at " << c.size;
+    bool held, loaded;
+  } cases[] = {{1, 16, true, false}, {1, 32, true, false},  {1, 20, false, false}, {1, 48, false, false},
+               {2, 16, false, false}, {6, 16, false, false}, {7, 16, true, true},   {8, 16, true, true},
+               {8, 24, false, false}, {9, 16, false, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(resourceHasImage(c.icon, c.size), c.held) << c.icon << " at " << c.size;
+    EXPECT_EQ(loadsResourceImage(c.icon, c.size), c.loaded) << c.icon << " at " << c.size;
+  }
 }
 
 // The extremes write every pixel and nothing beyond: the buffer's guard words stay.

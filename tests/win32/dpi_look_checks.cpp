@@ -88,28 +88,17 @@ TEST_F(LookAtDpi, TheOperationFontHasTheSizeOfTheDpi) {
   }
 }
 
-// Every icon the dialog shows has the size of the DPI, and it is the icon's own image of that size
-// (16 pixels, and 32 for icon 1, from the resources) or its picture drawn for that size: never an
-// image of another size scaled.
+// Every icon the dialog shows has the size of the DPI, and it is the icon's picture drawn for that
+// size, or at 16 pixels the 16-colour image of icons 7 and 8 from the resources: never an image of
+// another size scaled.
 TEST_F(LookAtDpi, EveryIconHasTheSizeOfTheDpiAndIsDrawnForIt) {
   auto expectIcon = [](HICON icon, int number, int size, const std::string& where) {
     SCOPED_TRACE(where);
     ASSERT_EQ(iconSize(icon), size);
-    std::vector<DWORD> wanted;
-    if (resourceHasImage(number, size)) {
-      HICON image = static_cast<HICON>(
-          LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(number), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
-      wanted = iconPixels(image);
-      DestroyIcon(image);
-    } else {
-      const std::vector<DWORD> shown = iconPixels(icon);
-      std::vector<uint32_t> drawn(static_cast<size_t>(size * size));
-      drawIcon(*pictureFor(number, size), size, drawn.data());
-      ASSERT_GE(shown.size(), 2 + drawn.size());
-      EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), shown.begin() + 2)) << "not the picture drawn for the size";
-      return;
+    EXPECT_TRUE(iconColours(icon) == expectedColours(number, size)) << "not the icon drawn for the size";
+    if (!loadsResourceImage(number, size)) {
+      EXPECT_TRUE(maskFollowsAlpha(icon)) << "the mask does not leave out exactly the transparent pixels";
     }
-    EXPECT_EQ(iconPixels(icon), wanted) << "not the resource's image of the size";
   };
   DialogTest::pump();
   for (const ImageButton& button : IMAGE_BUTTONS)

@@ -1,5 +1,7 @@
 #include "tests/win32/icon_probe.h"
+#include <cstdint>
 #include "res/resource_ids.h"
+#include "support/icon_drawing.h"
 
 std::vector<DWORD> iconPixels(HICON icon) {
   std::vector<DWORD> pixels;
@@ -37,6 +39,40 @@ int iconSize(HICON icon) {
   if (info.hbmColor) DeleteObject(info.hbmColor);
   if (info.hbmMask) DeleteObject(info.hbmMask);
   return shape.bmWidth;
+}
+
+std::vector<DWORD> iconColours(HICON icon) {
+  const std::vector<DWORD> pixels = iconPixels(icon);
+  if (pixels.size() < 2) return {};
+  const size_t count = static_cast<size_t>(pixels[0]) * pixels[1];
+  return std::vector<DWORD>(pixels.begin() + 2, pixels.begin() + 2 + static_cast<std::ptrdiff_t>(count));
+}
+
+std::vector<DWORD> expectedColours(int icon, int size) {
+  if (loadsResourceImage(icon, size)) {
+    HICON image = static_cast<HICON>(
+        LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(icon), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    std::vector<DWORD> colours = iconColours(image);
+    DestroyIcon(image);
+    return colours;
+  }
+  const IconPicture* picture = pictureFor(icon, size);
+  if (!picture || size < 1) return {};
+  std::vector<uint32_t> drawn(static_cast<size_t>(size) * static_cast<size_t>(size));
+  drawIcon(*picture, size, drawn.data());
+  return std::vector<DWORD>(drawn.begin(), drawn.end());
+}
+
+bool maskFollowsAlpha(HICON icon) {
+  const std::vector<DWORD> pixels = iconPixels(icon);
+  if (pixels.size() < 2) return false;
+  const size_t count = static_cast<size_t>(pixels[0]) * pixels[1];
+  if (pixels.size() != 4 + 2 * count) return false;  // colours, then a mask of the same size
+  for (size_t i = 0; i < count; ++i) {
+    const bool transparent = (pixels[2 + i] >> 24) == 0, masked = (pixels[4 + count + i] & 0xFFFFFF) != 0;
+    if (transparent != masked) return false;
+  }
+  return true;
 }
 
 namespace {

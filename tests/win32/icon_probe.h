@@ -10,6 +10,18 @@ std::vector<DWORD> iconPixels(HICON icon);
 // The width of an icon's image in pixels, 0 for none.
 int iconSize(HICON icon);
 
+// An icon's colours alone, 32-bit pixels top row first (no size, no mask).
+std::vector<DWORD> iconColours(HICON icon);
+
+// The colours the program's icon `icon` must have at `size`: its picture drawn for the size
+// (support/icon_drawing, which the native tests hold to the icon script's own drawing), or the
+// resource's image where the program loads one (icons 7 and 8 at 16).
+std::vector<DWORD> expectedColours(int icon, int size);
+
+// Whether the icon's mask is set exactly where its colours are fully transparent, so that it looks
+// the same where the system paints it without alpha.
+bool maskFollowsAlpha(HICON icon);
+
 // The icon of the About box, opened with the dialog's About button: its size, read while the box
 // stands, before a timer closes it. 0 when no box or no icon was seen.
 int aboutBoxIconSize(HWND dialog);

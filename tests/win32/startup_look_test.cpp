@@ -94,8 +94,7 @@ TEST_F(StartupLookTest, OperationButtonsHaveTheirOwnFont) {
   EXPECT_STREQ(fontOf(dialog()).lfFaceName, "Verdana");
 }
 
-// Each button's image is its icon from the resources at 16 x 16; buttons that share an icon share
-// one loaded image.
+// Each button's image is its icon at 16 x 16; buttons that share an icon share one image.
 TEST_F(StartupLookTest, ButtonImagesAreTheirIcons) {
   const struct {
     int id;
@@ -109,6 +108,7 @@ TEST_F(StartupLookTest, ButtonImagesAreTheirIcons) {
       {IDC_BTREV, 0},                 {IDC_MEMO_STORE, 0},              {IDC_MEMO_RECALL, 0},
       {IDC_HEX_BUTTON, 0},
   };
+  pump();  // the companion buttons get theirs after the first paint
   HANDLE imageOfIcon[IDI_NOT + 1] = {};
   for (const auto& row : rows) {
     SCOPED_TRACE("button " + std::to_string(row.id) + ", icon " + std::to_string(row.icon));
@@ -118,14 +118,8 @@ TEST_F(StartupLookTest, ButtonImagesAreTheirIcons) {
       continue;
     }
     ASSERT_NE(image, nullptr);
-    auto reference = static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(row.icon), IMAGE_ICON,
-                                                   BUTTON_IMAGE_SIZE, BUTTON_IMAGE_SIZE, LR_DEFAULTCOLOR));
-    const std::vector<DWORD> pixels = iconPixels(image);
-    ASSERT_GE(pixels.size(), 2u);
-    EXPECT_EQ(pixels[0], static_cast<DWORD>(BUTTON_IMAGE_SIZE));
-    EXPECT_EQ(pixels[1], static_cast<DWORD>(BUTTON_IMAGE_SIZE));
-    EXPECT_EQ(pixels, iconPixels(reference)) << "not the picture of its icon";
-    DestroyIcon(reference);
+    EXPECT_EQ(iconSize(image), BUTTON_IMAGE_SIZE);
+    EXPECT_TRUE(iconColours(image) == expectedColours(row.icon, BUTTON_IMAGE_SIZE)) << "not the picture of its icon";
     if (imageOfIcon[row.icon]) {
       EXPECT_EQ(image, imageOfIcon[row.icon]) << "one image per icon";
     }
@@ -134,7 +128,7 @@ TEST_F(StartupLookTest, ButtonImagesAreTheirIcons) {
 }
 
 // The window's icons are the program's icon 1, the small one at 16 and the big one at 32 pixels:
-// the resource's own two images.
+// the very images of the icon resource, which Explorer shows for numvue.exe.
 TEST_F(StartupLookTest, TheWindowsIconsAreTheProgramIcon) {
   const struct {
     WPARAM which;
@@ -144,13 +138,11 @@ TEST_F(StartupLookTest, TheWindowsIconsAreTheProgramIcon) {
     SCOPED_TRACE(icon.which == ICON_BIG ? "big icon" : "small icon");
     auto shown = reinterpret_cast<HICON>(SendMessageA(dialog(), WM_GETICON, icon.which, 0));
     ASSERT_NE(shown, nullptr);
-    auto reference = static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_APP), IMAGE_ICON,
-                                                   icon.size, icon.size, LR_DEFAULTCOLOR));
-    const std::vector<DWORD> pixels = iconPixels(shown);
-    ASSERT_GE(pixels.size(), 2u);
-    EXPECT_EQ(pixels[0], static_cast<DWORD>(icon.size));
-    EXPECT_EQ(pixels, iconPixels(reference)) << "not the picture of icon 1";
-    DestroyIcon(reference);
+    auto resource = static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_APP), IMAGE_ICON,
+                                                  icon.size, icon.size, LR_DEFAULTCOLOR));
+    EXPECT_EQ(iconSize(shown), icon.size);
+    EXPECT_TRUE(iconColours(shown) == iconColours(resource)) << "not the picture of icon 1";
+    DestroyIcon(resource);
   }
 }
 }  // namespace
