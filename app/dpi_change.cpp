@@ -55,13 +55,15 @@ void scaleControls(uint32_t from, uint32_t to) {
   if (placedCount == 0) return;
   HFONT font = dialogFontAt(to);
   const auto scaled = [to](LONG v) { return MulDiv(v, static_cast<int>(to), static_cast<int>(placedDpi)); };
+  // All moved and given the font unseen, then drawn once.
   for (int i = 0; i < placedCount; ++i) {
     const Placed& p = placed[i];
     const int left = scaled(p.rect.left), top = scaled(p.rect.top);
     SetWindowPos(p.control, nullptr, left, top, scaled(p.rect.right) - left, scaled(p.rect.bottom) - top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageA(p.control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    SendMessageA(p.control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   }
+  RedrawWindow(dialogWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
   if (scaledFont) DeleteObject(scaledFont);
   scaledFont = font != templateFont ? font : nullptr;
 }

@@ -114,7 +114,9 @@ TEST_F(DpiChangeTest, TheWindowControlsFontAndIconsFollowAndTheUsersStateStays) 
   for (HWND c = GetWindow(dialog(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) controls96.push_back(placeOf(c));
   const LONG dialogFont96 = fontOf(item(IDC_HEX_EDIT)).lfHeight;
 
-  for (int dpi : {120, 144, 192, 288, 72}) {
+  // (Up to 192 DPI: the window stays smaller than the tests' virtual screen of 1024 x 768, which
+  // Wine keeps every window within.)
+  for (int dpi : {120, 144, 168, 192, 72}) {
     SCOPED_TRACE(std::to_string(dpi) + " DPI");
     const RECT suggested = suggestedAt(dpi, window96);
     changeDpi(dpi, suggested);
