@@ -3,9 +3,10 @@
 #include "res/icons/icon_pictures.h"
 
 // The drawing follows res/icons/make_icons.py's Canvas step by step, in the same IEEE double
-// operations in the same order, so that a picture drawn at its grid size gives the very pixels of
-// the .ico image drawn from it: every layer is painted sample by sample over a supersampled pixel,
-// premultiplied, and the samples are averaged.
+// operations in the same order, so that a picture drawn at its grid size gives the very pixels that
+// the script draws: every layer is painted sample by sample over a supersampled pixel,
+// premultiplied, and the samples are averaged. Only where nothing changes within a pixel is one
+// sample taken for all.
 namespace {
 constexpr double UNIT = 100.0;        // stored coordinates are hundredths of a grid pixel
 constexpr int SUPERSAMPLE = 8;        // samples per pixel side at the grid size
@@ -66,7 +67,6 @@ class Picture {
         return inside(s.first, x, y) && inside(s.second, x, y);
     }
   }
-
 
  private:
   // Reads a coordinate at `at` and moves past it.
@@ -216,9 +216,7 @@ uint32_t finishedPixel(const double* sum, int samples) {
   }
   return alpha << 24 | rgb[0] << 16 | rgb[1] << 8 | rgb[2];
 }
-}  // namespace
 
-namespace {
 const IconImage* resourceImage(int icon, int size) {
   for (const IconImage& image : icon_pictures::RESOURCE_IMAGES)
     if (image.icon == icon && image.size == size) return &image;

@@ -144,6 +144,47 @@ TEST_F(DpiChangeTest, TheWindowControlsFontAndIconsFollowAndTheUsersStateStays) 
   EXPECT_TRUE(userState() == before);
 }
 
+// The About box moved to a monitor of another scale: it gets the program's icon drawn for the size
+// its icon now has there (the system resizes the box's controls where it scales dialogs; here the
+// test does, as it would).
+struct AboutBoxSeen {
+  int size = 0;
+  bool drawnForTheSize = false;
+};
+AboutBoxSeen aboutSeen;
+HWND aboutOwner;
+
+BOOL CALLBACK moveTheBoxToAnotherScale(HWND window, LPARAM) {
+  char className[8] = "";
+  GetClassNameA(window, className, sizeof className);
+  if (window == aboutOwner || !IsWindowVisible(window) || lstrcmpA(className, "#32770") != 0) return TRUE;
+  for (HWND picture = GetWindow(window, GW_CHILD); picture; picture = GetWindow(picture, GW_HWNDNEXT)) {
+    if (!SendMessageA(picture, STM_GETICON, 0, 0)) continue;
+    SetWindowPos(picture, nullptr, 0, 0, 48, 48, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT box = windowRect(window);
+    SendMessageA(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&box));
+    auto icon = reinterpret_cast<HICON>(SendMessageA(picture, STM_GETICON, 0, 0));
+    aboutSeen.size = iconSize(icon);
+    aboutSeen.drawnForTheSize = iconColours(icon) == expectedColours(IDI_APP, 48);
+  }
+  PostMessageA(window, WM_COMMAND, IDOK, 0);
+  return FALSE;
+}
+
+void CALLBACK changeTheBoxsDpi(HWND, UINT, UINT_PTR, DWORD) {
+  EnumThreadWindows(GetCurrentThreadId(), moveTheBoxToAnotherScale, 0);
+}
+
+TEST_F(DpiChangeTest, TheAboutBoxsIconFollowsItsNewSize) {
+  aboutSeen = AboutBoxSeen{};
+  aboutOwner = dialog();
+  const UINT_PTR changer = SetTimer(nullptr, 0, 10, changeTheBoxsDpi);
+  click(IDC_ABOUT);  // returns once the box is closed
+  KillTimer(nullptr, changer);
+  EXPECT_EQ(aboutSeen.size, 48);
+  EXPECT_TRUE(aboutSeen.drawnForTheSize) << "not icon 1 drawn at 48 pixels";
+}
+
 // The GDI and USER objects that the program makes and frees, followed through its own calls: the
 // test program's imports of the functions that make and free fonts, bitmaps and icons point at
 // stand-ins that keep the set of live handles. (Wine's GetGuiResources counts nothing; where it
