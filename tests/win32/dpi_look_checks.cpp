@@ -211,6 +211,44 @@ TEST_F(LookAtDpi, TheBitGridsBoxesAndLabelsDoNotOverlap) {
     for (const auto& box : boxes) expectApart(digits, box);
   }
 }
+// A position stored by an earlier version, which knew only 96 DPI: near the bottom right corner
+// of the work area, where a larger window sticks out. The window lands inside the work area (or,
+// larger than it, with its bottom and right edges on the work area's).
+class LookAtDpiPlacement : public LookAtDpi {
+ protected:
+  void SetUp() override {
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work_, 0);
+    wchar_t folder[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    path_ = std::wstring(folder) + L"numvue-look-at-dpi-" + std::to_wstring(GetCurrentProcessId()) + L".ini";
+    const std::wstring x = std::to_wstring(work_.right - 200), y = std::to_wstring(work_.bottom - 150);
+    WritePrivateProfileStringW(L"options", L"x", x.c_str(), path_.c_str());
+    WritePrivateProfileStringW(L"options", L"y", y.c_str(), path_.c_str());
+    LookAtDpi::SetUp();
+  }
+  void TearDown() override {
+    LookAtDpi::TearDown();
+    DeleteFileW(path_.c_str());
+  }
+  const wchar_t* settingsFile() const override { return path_.c_str(); }
+
+  RECT work_{};
+  std::wstring path_;
+};
+
+TEST_F(LookAtDpiPlacement, APositionStoredAt96DpiLandsInsideTheWorkArea) {
+  RECT window{};
+  GetWindowRect(dialog(), &window);
+  EXPECT_LE(window.right, work_.right);
+  EXPECT_LE(window.bottom, work_.bottom);
+  if (window.right - window.left <= work_.right - work_.left) {
+    EXPECT_GE(window.left, work_.left);
+  }
+  if (window.bottom - window.top <= work_.bottom - work_.top) {
+    EXPECT_GE(window.top, work_.top);
+  }
+  EXPECT_LT(window.left, work_.right - 200) << "not moved in";
+}
 }  // namespace
 
 bool expectLookAtDpi(int dpi) {
