@@ -152,35 +152,18 @@ struct AboutBoxSeen {
   bool drawnForTheSize = false;
 };
 AboutBoxSeen aboutSeen;
-HWND aboutOwner;
-
-BOOL CALLBACK moveTheBoxToAnotherScale(HWND window, LPARAM) {
-  char className[8] = "";
-  GetClassNameA(window, className, sizeof className);
-  if (window == aboutOwner || !IsWindowVisible(window) || lstrcmpA(className, "#32770") != 0) return TRUE;
-  for (HWND picture = GetWindow(window, GW_CHILD); picture; picture = GetWindow(picture, GW_HWNDNEXT)) {
-    if (!SendMessageA(picture, STM_GETICON, 0, 0)) continue;
-    SetWindowPos(picture, nullptr, 0, 0, 48, 48, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    RECT box = windowRect(window);
-    SendMessageA(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&box));
-    auto icon = reinterpret_cast<HICON>(SendMessageA(picture, STM_GETICON, 0, 0));
-    aboutSeen.size = iconSize(icon);
-    aboutSeen.drawnForTheSize = iconColours(icon) == expectedColours(IDI_APP, 48);
-  }
-  PostMessageA(window, WM_COMMAND, IDOK, 0);
-  return FALSE;
-}
-
-void CALLBACK changeTheBoxsDpi(HWND, UINT, UINT_PTR, DWORD) {
-  EnumThreadWindows(GetCurrentThreadId(), moveTheBoxToAnotherScale, 0);
-}
 
 TEST_F(DpiChangeTest, TheAboutBoxsIconFollowsItsNewSize) {
   aboutSeen = AboutBoxSeen{};
-  aboutOwner = dialog();
-  const UINT_PTR changer = SetTimer(nullptr, 0, 10, changeTheBoxsDpi);
-  click(IDC_ABOUT);  // returns once the box is closed
-  KillTimer(nullptr, changer);
+  visitAboutBox(dialog(), [](HWND box, HWND picture) {
+    if (!picture) return;
+    SetWindowPos(picture, nullptr, 0, 0, 48, 48, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT r = windowRect(box);
+    SendMessageA(box, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&r));
+    auto icon = reinterpret_cast<HICON>(SendMessageA(picture, STM_GETICON, 0, 0));
+    aboutSeen.size = iconSize(icon);
+    aboutSeen.drawnForTheSize = iconColours(icon) == expectedColours(IDI_APP, 48);
+  });
   EXPECT_EQ(aboutSeen.size, 48);
   EXPECT_TRUE(aboutSeen.drawnForTheSize) << "not icon 1 drawn at 48 pixels";
 }

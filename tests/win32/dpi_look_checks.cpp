@@ -46,6 +46,23 @@ constexpr LONG SCREEN_WIDTH = 3840, SCREEN_HEIGHT = 2160;
 
 int scaled(int length) { return length * expected.dpi / 96; }
 
+// A control's caption as its font draws it: its extent, and the font's metrics.
+struct Measured {
+  SIZE extent;
+  TEXTMETRICA metrics;
+};
+
+Measured measure(HWND control, const char* caption) {
+  Measured m{};
+  HDC dc = GetDC(control);
+  HGDIOBJ before = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+  GetTextExtentPoint32A(dc, caption, lstrlenA(caption), &m.extent);
+  GetTextMetricsA(dc, &m.metrics);
+  SelectObject(dc, before);
+  ReleaseDC(control, dc);
+  return m;
+}
+
 class LookAtDpi : public DialogTest {
  protected:
   void SetUp() override {
@@ -125,15 +142,9 @@ TEST_F(LookAtDpi, EveryCaptionFitsItsControlWithAMargin) {
     const LONG style = GetWindowLongA(control, GWL_STYLE), type = style & BS_TYPEMASK;
     const bool button = lstrcmpiA(className, "Button") == 0;
     const bool checkBox = button && (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX);
-    HDC dc = GetDC(control);
-    HGDIOBJ before = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
-    SIZE extent{};
-    GetTextExtentPoint32A(dc, caption, lstrlenA(caption), &extent);
-    TEXTMETRICA metrics{};
-    GetTextMetricsA(dc, &metrics);
-    if (std::string(caption).find_first_of("gjpqy[](),;_") == std::string::npos) extent.cy = metrics.tmAscent;
-    SelectObject(dc, before);
-    ReleaseDC(control, dc);
+    const Measured m = measure(control, caption);
+    SIZE extent = m.extent;
+    if (std::string(caption).find_first_of("gjpqy[](),;_") == std::string::npos) extent.cy = m.metrics.tmAscent;
     RECT area{};
     GetClientRect(control, &area);
     int needed = extent.cx;
@@ -162,18 +173,11 @@ TEST_F(LookAtDpi, TheWindowFitsA4kScreenAlsoWithTheCompanionRow) {
 RECT digitsOf(HWND label) {
   char caption[8] = "";
   GetWindowTextA(label, caption, sizeof caption);
-  HDC dc = GetDC(label);
-  HGDIOBJ before = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(label, WM_GETFONT, 0, 0)));
-  SIZE extent{};
-  GetTextExtentPoint32A(dc, caption, lstrlenA(caption), &extent);
-  TEXTMETRICA metrics{};
-  GetTextMetricsA(dc, &metrics);
-  SelectObject(dc, before);
-  ReleaseDC(label, dc);
+  const Measured m = measure(label, caption);
   RECT r{};
   GetWindowRect(label, &r);
-  const LONG left = r.left + (r.right - r.left - extent.cx) / 2;
-  return RECT{left, r.top + metrics.tmInternalLeading, left + extent.cx, r.top + metrics.tmAscent};
+  const LONG left = r.left + (r.right - r.left - m.extent.cx) / 2;
+  return RECT{left, r.top + m.metrics.tmInternalLeading, left + m.extent.cx, r.top + m.metrics.tmAscent};
 }
 
 // The 32 boxes of the bit grid, their labels and the two separators: no box, label or separator

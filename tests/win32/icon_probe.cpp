@@ -77,31 +77,42 @@ bool maskFollowsAlpha(HICON icon) {
 
 namespace {
 HWND mainDialog;
-int seenSize;
+void (*visitor)(HWND box, HWND picture);
 
-BOOL CALLBACK findBoxIcon(HWND window, LPARAM) {
+BOOL CALLBACK visitTheBox(HWND window, LPARAM) {
   char className[8] = "";
   GetClassNameA(window, className, sizeof className);
   if (window == mainDialog || !IsWindowVisible(window) || lstrcmpA(className, "#32770") != 0) return TRUE;
-  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON && GetClassNameA(child, className, sizeof className) &&
-        lstrcmpiA(className, "Static") == 0)
-      seenSize = iconSize(reinterpret_cast<HICON>(SendMessageA(child, STM_GETICON, 0, 0)));
+  HWND picture = GetWindow(window, GW_CHILD);
+  while (picture && ((GetWindowLongA(picture, GWL_STYLE) & SS_TYPEMASK) != SS_ICON ||
+                     !GetClassNameA(picture, className, sizeof className) || lstrcmpiA(className, "Static") != 0))
+    picture = GetWindow(picture, GW_HWNDNEXT);
+  if (visitor) visitor(window, picture);
+  visitor = nullptr;
   PostMessageA(window, WM_COMMAND, IDOK, 0);
   return FALSE;
 }
 
 // Runs in the box's modal loop.
-void CALLBACK readAndCloseTheBox(HWND, UINT, UINT_PTR, DWORD) {
-  EnumThreadWindows(GetCurrentThreadId(), findBoxIcon, 0);
+void CALLBACK visitAndCloseTheBox(HWND, UINT, UINT_PTR, DWORD) {
+  EnumThreadWindows(GetCurrentThreadId(), visitTheBox, 0);
 }
+
+int seenSize;
 }  // namespace
 
-int aboutBoxIconSize(HWND dialog) {
+void visitAboutBox(HWND dialog, void (*visit)(HWND box, HWND picture)) {
   mainDialog = dialog;
-  seenSize = 0;
-  const UINT_PTR reader = SetTimer(nullptr, 0, 10, readAndCloseTheBox);
+  visitor = visit;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 10, visitAndCloseTheBox);
   SendMessageA(GetDlgItem(dialog, IDC_ABOUT), BM_CLICK, 0, 0);  // returns once the box is closed
-  KillTimer(nullptr, reader);
+  KillTimer(nullptr, timer);
+}
+
+int aboutBoxIconSize(HWND dialog) {
+  seenSize = 0;
+  visitAboutBox(dialog, [](HWND, HWND picture) {
+    seenSize = picture ? iconSize(reinterpret_cast<HICON>(SendMessageA(picture, STM_GETICON, 0, 0))) : 0;
+  });
   return seenSize;
 }

@@ -22,6 +22,9 @@ std::vector<DWORD> expectedColours(int icon, int size);
 // the same where the system paints it without alpha.
 bool maskFollowsAlpha(HICON icon);
 
-// The icon of the About box, opened with the dialog's About button: its size, read while the box
-// stands, before a timer closes it. 0 when no box or no icon was seen.
+// Opens the About box with the dialog's About button and, while it stands, hands it and its icon's
+// static (null if it has none) to `visit`, then closes it.
+void visitAboutBox(HWND dialog, void (*visit)(HWND box, HWND picture));
+
+// The size of the About box's icon, 0 when no box or no icon was seen.
 int aboutBoxIconSize(HWND dialog);
