@@ -2,6 +2,7 @@
 #include "app/command_table.h"
 #include "app/companion.h"
 #include "app/dialog_look.h"
+#include "app/dpi_change.h"
 #include "app/settings.h"
 #include "editing/edit_filters.h"
 #include "value/dialog_state.h"
@@ -25,7 +26,6 @@ void initialiseDialog(HWND dialog) {
   ShowWindow(dialog, SW_HIDE);
   backgroundBrush = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
   SetFocus(dialog);
-  SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(LoadIconA(instanceHandle, MAKEINTRESOURCEA(IDI_APP))));
   setUpButtons();
   installEditFilters();
   // The radix spinner gets its range and position from loadSettings, which sets them whatever the
@@ -47,7 +47,10 @@ void initialiseDialog(HWND dialog) {
     EndDialog(dialog, 0);
     return;
   }
-  if (hostWindow) setUpCompanionButtons();  // shown with the window
+  // A companion shows its host's icon and its own buttons with the window; a standalone dialog
+  // its own icons.
+  if (hostWindow) setUpCompanionButtons();
+  else setWindowIcons();
   fullRefresh(value);
   SetTimer(dialog, IDT_SHOW, SHOW_DELAY_MS, nullptr);
   SetTimer(dialog, IDT_HOST_WATCHDOG, WATCHDOG_PERIOD_MS, nullptr);
@@ -106,6 +109,10 @@ INT_PTR CALLBACK mainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     case WM_TIMER:
       onTimer(wParam);
       return TRUE;
+    case WM_DPICHANGED:
+      onDpiChanged(wParam, *reinterpret_cast<const RECT*>(lParam));
+      // Not handled: the dialog manager of Windows 10 1703 and later then scales the dialog too.
+      return FALSE;
     case WM_CTLCOLORSTATIC:
       return reinterpret_cast<INT_PTR>(onCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
     default:

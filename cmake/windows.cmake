@@ -51,6 +51,8 @@ set(NUMVUE_PRODUCT_LINK -static -s -Wl,--gc-sections -mwindows -Wl,--no-insert-t
 target_compile_options(numvue_pure PRIVATE ${NUMVUE_PRODUCT_FLAGS})
 
 add_library(numvue_win32 STATIC ${NUMVUE_WIN32_SOURCES})
+# The icons' drawing takes square roots: as the processor's instruction, with no errno to set.
+set_source_files_properties(support/icon_drawing.cpp PROPERTIES COMPILE_OPTIONS -fno-math-errno)
 target_link_libraries(numvue_win32 PUBLIC numvue_pure comctl32 gdi32 user32 advapi32 kernel32)
 target_compile_definitions(numvue_win32 PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX STRICT)
 target_compile_options(numvue_win32 PRIVATE ${NUMVUE_PRODUCT_FLAGS})
@@ -62,9 +64,22 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
 else()
   set(NUMVUE_MANIFEST_ARCH x86)
 endif()
-configure_file(res/numvue.manifest.in ${CMAKE_BINARY_DIR}/res/numvue.manifest @ONLY)
+configure_file(res/numvue.manifest.in ${CMAKE_BINARY_DIR}/res/numvue.manifest.full @ONLY)
+# The program carries the manifest without its comments and line breaks: the same XML, a few hundred
+# bytes smaller. (Each line break becomes a blank where it separates attributes, nothing between
+# tags; the program's tests read the result as XML.)
+file(READ ${CMAKE_BINARY_DIR}/res/numvue.manifest.full NUMVUE_MANIFEST)
+string(REGEX REPLACE "<!--[^>]*-->" "" NUMVUE_MANIFEST "${NUMVUE_MANIFEST}")
+string(REGEX REPLACE ">[ \t\r\n]+<" "><" NUMVUE_MANIFEST "${NUMVUE_MANIFEST}")
+string(REGEX REPLACE "[\r\n][ \t\r\n]*" " " NUMVUE_MANIFEST "${NUMVUE_MANIFEST}")
+string(STRIP "${NUMVUE_MANIFEST}" NUMVUE_MANIFEST)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/res/numvue.manifest CONTENT "${NUMVUE_MANIFEST}" @ONLY)
 set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -I ${CMAKE_BINARY_DIR}/res -I ${CMAKE_CURRENT_SOURCE_DIR}/res")
 set(NUMVUE_RESOURCES ${CMAKE_CURRENT_SOURCE_DIR}/res/numvue.rc)
+# The resource compiler's dependency scan misses the files that the script takes in whole.
+file(GLOB NUMVUE_ICON_FILES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/res/icons/*.ico)
+set_source_files_properties(${NUMVUE_RESOURCES} PROPERTIES
+                            OBJECT_DEPENDS "${NUMVUE_ICON_FILES};${CMAKE_BINARY_DIR}/res/numvue.manifest")
 add_executable(numvue WIN32 app/main.cpp ${NUMVUE_RESOURCES})
 target_link_libraries(numvue PRIVATE numvue_win32)
 target_compile_options(numvue PRIVATE ${NUMVUE_PRODUCT_FLAGS})
@@ -106,6 +121,8 @@ add_executable(dialog_tests ${NUMVUE_DIALOG_TESTS} tests/helpers/topmost_at_crea
                tests/helpers/smaller_work_area.cpp ${NUMVUE_RESOURCES})
 target_include_directories(dialog_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(dialog_tests PRIVATE numvue_win32 GTest::gtest)
+# Its entry can run the checks of the look at one DPI alone, as a child of the DPI tests.
+target_compile_definitions(dialog_tests PRIVATE NUMVUE_LOOK_CHECKS)
 target_link_options(dialog_tests PRIVATE ${NUMVUE_TEST_LINK})
 numvue_warnings(dialog_tests)
 add_dependencies(dialog_tests clipboard_holder)
@@ -181,7 +198,7 @@ endif()
 file(GLOB NUMVUE_TIMING_TESTS CONFIGURE_DEPENDS tests/timing/*.cpp)
 add_executable(timing_tests ${NUMVUE_TIMING_TESTS} ${NUMVUE_RESOURCES}
                tests/win32/dialog_main.cpp tests/win32/dialog_fixture.cpp tests/win32/clipboard_states.cpp
-               tests/win32/clipboard_stand_in.cpp tests/win32/text_blocks.cpp tests/win32/operation_font_report.cpp
+               tests/win32/clipboard_stand_in.cpp tests/win32/text_blocks.cpp
                tests/helpers/redirected_import.cpp
                tests/process/numvue_process.cpp tests/process/test_host.cpp tests/process/whole_file.cpp
                tests/process/settings_text.cpp tests/process/utf8_path.cpp)
@@ -203,7 +220,7 @@ file(GLOB NUMVUE_PROCESS_TESTS CONFIGURE_DEPENDS tests/process/*.cpp)
 if(NUMVUE_PROCESS_TESTS)
   add_executable(process_tests ${NUMVUE_PROCESS_TESTS} tests/helpers/smaller_work_area.cpp)
   target_include_directories(process_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(process_tests PRIVATE numvue_pure GTest::gtest user32 gdi32)
+  target_link_libraries(process_tests PRIVATE numvue_pure GTest::gtest user32 gdi32 version)
   target_link_options(process_tests PRIVATE ${NUMVUE_TEST_LINK})
   target_compile_definitions(process_tests PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
   numvue_warnings(process_tests)

@@ -1,6 +1,8 @@
 #include "support/about_box.h"
 #include <windows.h>
 #include "res/numvue_version.h"
+#include "support/icon_drawing.h"
+#include "support/program_icons.h"
 #include "value/dialog_state.h"
 
 namespace {
@@ -17,6 +19,31 @@ constexpr WPARAM SC_DRAG_MOVE = SC_MOVE | HTCAPTION;
 
 HHOOK aboutHook;
 WNDPROC aboutBoxOldProc;
+HICON aboutIcon;  // the box's icon when the program made it, destroyed with the box
+
+// The box's control that shows an icon: the one static that answers STM_GETICON with one.
+HWND iconOf(HWND box) {
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (SendMessageA(child, STM_GETICON, 0, 0)) return child;
+  return nullptr;
+}
+
+// The box loads the program's icon at the size of icons on its screen, and scales an image of
+// another size where the resource has none of that size (it holds 16 and 32 pixels; the box shows
+// 32 at 100 %, 40 at 125 %, 64 at 200 %): the box then gets the icon drawn for that size instead.
+// After a change of DPI (`always`), it gets the icon for its new size in any case.
+void fitIcon(HWND box, bool always) {
+  HWND picture = iconOf(box);
+  RECT area{};  // the static has no border: its window is its picture
+  if (!picture || !GetWindowRect(picture, &area)) return;
+  const int size = area.right - area.left;
+  if (!always && resourceHasImage(IDI_APP, size)) return;
+  HICON made = makeProgramIcon(IDI_APP, size);
+  if (!made) return;
+  SendMessageA(picture, STM_SETICON, reinterpret_cast<WPARAM>(made), 0);
+  if (aboutIcon) DestroyIcon(aboutIcon);
+  aboutIcon = made;
+}
 
 // A press anywhere on the box (but on its button) starts the move loop of a caption drag.
 LRESULT CALLBACK aboutBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -25,7 +52,9 @@ LRESULT CALLBACK aboutBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
     SendMessageA(box, WM_SYSCOMMAND, SC_DRAG_MOVE, 0);
     return 0;
   }
-  return CallWindowProcA(aboutBoxOldProc, box, message, wParam, lParam);
+  const LRESULT result = CallWindowProcA(aboutBoxOldProc, box, message, wParam, lParam);
+  if (message == WM_DPICHANGED) fitIcon(box, true);
+  return result;
 }
 
 // The first window that the thread activates after the hook is in place is the message box.
@@ -35,6 +64,7 @@ LRESULT CALLBACK aboutHookProc(int code, WPARAM wParam, LPARAM lParam) {
     aboutBoxOldProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(aboutBoxProc)));
     UnhookWindowsHookEx(aboutHook);
+    fitIcon(box, false);
     return 0;
   }
   return CallNextHookEx(aboutHook, code, wParam, lParam);
@@ -52,4 +82,6 @@ void showAbout() {
   params.lpszIcon = MAKEINTRESOURCEA(IDI_APP);
   aboutHook = SetWindowsHookExA(WH_CBT, aboutHookProc, nullptr, GetCurrentThreadId());
   MessageBoxIndirectA(&params);
+  if (aboutIcon) DestroyIcon(aboutIcon);
+  aboutIcon = nullptr;
 }

@@ -24,9 +24,9 @@
 namespace {
 constexpr const char* STEPS[] = {
     "create the template (dialog manager)", "read DPI, create the operation font", "hide",
-    "background brush", "focus to the dialog", "big icon", "button set-up (focus cues, font, images)",
+    "background brush", "focus to the dialog", "button set-up (focus cues, font, images)",
     "edit filters", "radix spin (in loadSettings now)", "bottom-row button images", "loadSettings (radix, memo, place)",
-    "HEX active", "command line, standalone start", "fullRefresh", "two timers",
+    "HEX active", "command line, standalone start", "window icons", "fullRefresh", "two timers",
     "wait for the first timer tick", "show, focus to HEX", "first paint",
     "companion buttons (standalone: after the paint)"};
 constexpr int STEP_COUNT = sizeof STEPS / sizeof STEPS[0];
@@ -59,8 +59,6 @@ void runOnce(double* ms) {
   lap();
   SetFocus(dialog);
   lap();
-  SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(LoadIconA(instanceHandle, MAKEINTRESOURCEA(IDI_APP))));
-  lap();
   setUpButtons();
   lap();
   installEditFilters();
@@ -76,6 +74,8 @@ void runOnce(double* ms) {
   hostWindow = nullptr;
   splitCommandLine();
   uint32_t value = startStandalone();
+  lap();
+  setWindowIcons();
   lap();
   fullRefresh(value);
   lap();

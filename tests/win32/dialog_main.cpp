@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
+#include <cstdlib>
 #include <cstring>
-#include "tests/win32/operation_font_report.h"
+#ifdef NUMVUE_LOOK_CHECKS
+#include "tests/win32/dpi_look_checks.h"
+#endif
 
 int main(int argc, char** argv) {
   InitCommonControls();
@@ -17,7 +20,14 @@ int main(int argc, char** argv) {
   while (*end && (quoted ? *end != '"' : (*end != ' ' && *end != '\t'))) ++end;
   if (quoted && *end == '"') ++end;
   *end = '\0';
-  if (argc == 2 && std::strcmp(argv[1], OPERATION_FONT_REPORT_ARGUMENT) == 0)
-    return reportOperationFont();
+#ifdef NUMVUE_LOOK_CHECKS  // the dialog tests have them; the timing figures share this entry
+  if (argc == 3 && std::strcmp(argv[1], LOOK_AT_DPI_ARGUMENT) == 0) {
+    // A child of the DPI tests: only the checks of the look, for its parent to read. Its report
+    // must not take the place of the parent's.
+    if (!expectLookAtDpi(std::atoi(argv[2]))) return 2;
+    testing::GTEST_FLAG(filter) = LOOK_AT_DPI_TESTS;
+    testing::GTEST_FLAG(output) = "";
+  }
+#endif
   return RUN_ALL_TESTS();
 }

@@ -1,9 +1,10 @@
 // The look that initialisation gives the dialog, read back from the real dialog: focus cues kept
 // off the buttons, the mirrored SHR and ROR buttons, the operation font (its size at each DPI:
-// operation_font_dpi_test.cpp), the images on the buttons, and the dialog's big icon.
+// dpi_look_test.cpp), the images on the buttons, and the dialog's small and big icon.
 #include <string>
 #include <vector>
 #include "tests/win32/dialog_fixture.h"
+#include "tests/win32/icon_probe.h"
 
 namespace {
 // The buttons whose focus cues initialisation hides; radio buttons, check boxes and edits keep the
@@ -43,34 +44,6 @@ LOGFONTA fontOf(HWND window) {
   auto handle = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
   GetObjectA(handle, sizeof font, &font);
   return font;
-}
-
-// An icon's pixels and mask as 32-bit values, so that icons loaded apart can be compared.
-std::vector<DWORD> iconPixels(HICON icon) {
-  std::vector<DWORD> pixels;
-  ICONINFO info{};
-  if (!icon || !GetIconInfo(icon, &info)) return pixels;
-  HDC screen = GetDC(nullptr);
-  for (HBITMAP bitmap : {info.hbmColor, info.hbmMask}) {
-    if (!bitmap) continue;
-    BITMAP shape{};
-    GetObjectA(bitmap, sizeof shape, &shape);
-    BITMAPINFO format{};
-    format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = shape.bmWidth;
-    format.bmiHeader.biHeight = -shape.bmHeight;
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
-    std::vector<DWORD> bits(static_cast<size_t>(shape.bmWidth) * static_cast<size_t>(shape.bmHeight));
-    GetDIBits(screen, bitmap, 0, static_cast<UINT>(shape.bmHeight), bits.data(), &format, DIB_RGB_COLORS);
-    pixels.push_back(static_cast<DWORD>(shape.bmWidth));
-    pixels.push_back(static_cast<DWORD>(shape.bmHeight));
-    pixels.insert(pixels.end(), bits.begin(), bits.end());
-    DeleteObject(bitmap);
-  }
-  ReleaseDC(nullptr, screen);
-  return pixels;
 }
 
 using StartupLookTest = DialogTest;
@@ -121,10 +94,9 @@ TEST_F(StartupLookTest, OperationButtonsHaveTheirOwnFont) {
   EXPECT_STREQ(fontOf(dialog()).lfFaceName, "Verdana");
 }
 
-// Each button's image is its icon from the resources at 16 x 16; buttons that share an icon share
-// one loaded image. The icons by the numbers the program's resources must give them: 2 the "i" of
-// About, 3 the prohibition sign of Close, 4 Get, 5 Set, 6 Clear's cross, 7 the shift triangle, 8
-// the logical not.
+// Each button's image is its icon at 16 x 16; buttons that share an icon share one image. The
+// icons by the numbers the program's resources must give them: 2 the "i" of About, 3 the
+// prohibition sign of Close, 4 Get, 5 Set, 6 Clear's cross, 7 the shift triangle, 8 the logical not.
 TEST_F(StartupLookTest, ButtonImagesAreTheirIcons) {
   const struct {
     int id;
@@ -138,6 +110,7 @@ TEST_F(StartupLookTest, ButtonImagesAreTheirIcons) {
       {IDC_BTREV, 0},         {IDC_MEMO_STORE, 0},      {IDC_MEMO_RECALL, 0},
       {IDC_HEX_BUTTON, 0},
   };
+  pump();  // the companion buttons get theirs after the first paint
   HANDLE imageOfIcon[9] = {};
   for (const auto& row : rows) {
     SCOPED_TRACE("button " + std::to_string(row.id) + ", icon " + std::to_string(row.icon));
@@ -147,14 +120,8 @@ TEST_F(StartupLookTest, ButtonImagesAreTheirIcons) {
       continue;
     }
     ASSERT_NE(image, nullptr);
-    auto reference = static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(row.icon), IMAGE_ICON,
-                                                   BUTTON_IMAGE_SIZE, BUTTON_IMAGE_SIZE, LR_DEFAULTCOLOR));
-    const std::vector<DWORD> pixels = iconPixels(image);
-    ASSERT_GE(pixels.size(), 2u);
-    EXPECT_EQ(pixels[0], static_cast<DWORD>(BUTTON_IMAGE_SIZE));
-    EXPECT_EQ(pixels[1], static_cast<DWORD>(BUTTON_IMAGE_SIZE));
-    EXPECT_EQ(pixels, iconPixels(reference)) << "not the picture of its icon";
-    DestroyIcon(reference);
+    EXPECT_EQ(iconSize(image), BUTTON_IMAGE_SIZE);
+    EXPECT_TRUE(iconColours(image) == expectedColours(row.icon, BUTTON_IMAGE_SIZE)) << "not the picture of its icon";
     if (imageOfIcon[row.icon]) {
       EXPECT_EQ(image, imageOfIcon[row.icon]) << "one image per icon";
     }
@@ -162,12 +129,22 @@ TEST_F(StartupLookTest, ButtonImagesAreTheirIcons) {
   }
 }
 
-// The dialog's big icon is the program's icon 1; no small icon is set.
-TEST_F(StartupLookTest, TheBigIconIsTheProgramIcon) {
-  auto big = reinterpret_cast<HICON>(SendMessageA(dialog(), WM_GETICON, ICON_BIG, 0));
-  ASSERT_NE(big, nullptr);
-  // LoadIcon hands out one shared handle per icon and module: the dialog's, if it loaded icon 1.
-  EXPECT_EQ(big, LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(1)));
-  EXPECT_EQ(SendMessageA(dialog(), WM_GETICON, ICON_SMALL, 0), 0);
+// The window's icons are the program's icon 1, the small one at 16 and the big one at 32 pixels:
+// the very images of the icon resource, which Explorer shows for numvue.exe.
+TEST_F(StartupLookTest, TheWindowsIconsAreTheProgramIcon) {
+  const struct {
+    WPARAM which;
+    int size;
+  } icons[] = {{ICON_SMALL, 16}, {ICON_BIG, 32}};
+  for (const auto& icon : icons) {
+    SCOPED_TRACE(icon.which == ICON_BIG ? "big icon" : "small icon");
+    auto shown = reinterpret_cast<HICON>(SendMessageA(dialog(), WM_GETICON, icon.which, 0));
+    ASSERT_NE(shown, nullptr);
+    auto resource = static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(1), IMAGE_ICON,
+                                                  icon.size, icon.size, LR_DEFAULTCOLOR));
+    EXPECT_EQ(iconSize(shown), icon.size);
+    EXPECT_TRUE(iconColours(shown) == iconColours(resource)) << "not the picture of icon 1";
+    DestroyIcon(resource);
+  }
 }
 }  // namespace

@@ -1,24 +1,23 @@
-// The operation font is scaled by the DPI that the dialog is really laid out at: the screen's
-// logical pixels per inch as the program sees them, not the DPI that the user applied in the
-// registry (AppliedDPI). Windows 8.1 and later draw a program that declares no DPI awareness at 96
-// DPI and stretch the picture at 150 % and 200 %; a font scaled by AppliedDPI would be enlarged
-// twice there, and its captions clipped by the buttons.
+// The dialog is drawn for the DPI the program sees: the DPI of its window's monitor where the
+// system tells it (GetDpiForWindow), else the screen's logical pixels per inch, and never the DPI
+// that the user applied in the registry (AppliedDPI). Windows 8.1 and later draw a program that
+// declares no DPI awareness at 96 DPI and stretch the picture at 150 % and 200 %; a font scaled by
+// AppliedDPI would be enlarged twice there.
 //
 // Wine has a DPI of its own, LogPixels under HKEY_CURRENT_USER "Control Panel\Desktop" (winecfg's
 // Graphics tab), and a process reads it once, as it starts. So each case writes LogPixels and
 // AppliedDPI into this Wine prefix's registry, runs this program again as a child that creates the
-// real dialog and reports what it sees, and puts both values back.
-#include "tests/win32/operation_font_report.h"
+// real dialog and checks its look at that DPI (dpi_look_checks.cpp), and puts both values back.
+#include "tests/win32/dpi_look_checks.h"
 #include <cstdio>
 #include <string>
-#include <vector>
 #include "tests/win32/dialog_fixture.h"
 
 namespace {
 constexpr char DESKTOP_KEY[] = "Control Panel\\Desktop";
 constexpr char METRICS_KEY[] = "Control Panel\\Desktop\\WindowMetrics";
 constexpr DWORD ABSENT = 0;
-
+constexpr DWORD CHILD_LIMIT_MS = 120000;
 // A registry value of HKEY_CURRENT_USER as found, put back (or removed again) when the object ends.
 class SavedValue {
  public:
@@ -62,72 +61,75 @@ class SavedValue {
   BYTE value_[64] = {};
 };
 
-struct OperationFontSeen {
-  int seenDpi = 0;
-  LONG height = 0, width = 0;
+struct ChildRun {
+  bool started = false;
+  DWORD exitCode = 0;
+  std::string output;
 };
 
-// Runs this program as a child with OPERATION_FONT_REPORT_ARGUMENT and reads its one-line report.
-bool runReportingChild(OperationFontSeen& seen) {
+// Runs this program as a child that checks the look at `dpi`, and collects what it prints.
+ChildRun runLookChecks(DWORD dpi) {
+  ChildRun run;
   wchar_t self[MAX_PATH];
-  if (GetModuleFileNameW(nullptr, self, MAX_PATH) == 0) return false;
+  if (GetModuleFileNameW(nullptr, self, MAX_PATH) == 0) return run;
   SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
   HANDLE reading, writing;
-  if (!CreatePipe(&reading, &writing, &inherited, 0)) return false;
+  if (!CreatePipe(&reading, &writing, &inherited, 0)) return run;
   SetHandleInformation(reading, HANDLE_FLAG_INHERIT, 0);
-  const std::string argument = OPERATION_FONT_REPORT_ARGUMENT;
-  std::wstring commandLine = L"\"" + std::wstring(self) + L"\" " + std::wstring(argument.begin(), argument.end());
+  const std::string arguments = std::string(" ") + LOOK_AT_DPI_ARGUMENT + " " + std::to_string(dpi);
+  std::wstring commandLine = L"\"" + std::wstring(self) + L"\"" + std::wstring(arguments.begin(), arguments.end());
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdOutput = writing;
   startup.hStdError = writing;
   PROCESS_INFORMATION child{};
-  const bool started = CreateProcessW(self, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                      &startup, &child) != FALSE;
+  run.started = CreateProcessW(self, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                               &child) != FALSE;
   CloseHandle(writing);  // the child's copy is the only writer left: its end ends the reading
-  std::string report;
-  char chunk[256];
+  char chunk[4096];
   DWORD got = 0;
-  while (started && ReadFile(reading, chunk, sizeof chunk, &got, nullptr) && got != 0) report.append(chunk, got);
+  while (run.started && ReadFile(reading, chunk, sizeof chunk, &got, nullptr) && got != 0) run.output.append(chunk, got);
   CloseHandle(reading);
-  if (!started) return false;
-  WaitForSingleObject(child.hProcess, 30000);
+  if (!run.started) return run;
+  if (WaitForSingleObject(child.hProcess, CHILD_LIMIT_MS) != WAIT_OBJECT_0) TerminateProcess(child.hProcess, 1);
+  GetExitCodeProcess(child.hProcess, &run.exitCode);
   CloseHandle(child.hProcess);
   CloseHandle(child.hThread);
-  return std::sscanf(report.c_str(), "%d %ld %ld", &seen.seenDpi, &seen.height, &seen.width) == 3;
+  return run;
 }
 
 struct DpiCase {
   const char* name;
   DWORD logPixels;   // the DPI that Wine gives its programs
   DWORD appliedDpi;  // the registry's AppliedDPI, ABSENT for none
-  LONG height, width;  // of the operation font
 };
 
 void PrintTo(const DpiCase& c, std::ostream* out) { *out << c.name; }
 
-class OperationFontDpiTest : public testing::TestWithParam<DpiCase> {};
+class DpiLookTest : public testing::TestWithParam<DpiCase> {};
 
-TEST_P(OperationFontDpiTest, IsScaledByTheDpiTheProgramSees) {
+TEST_P(DpiLookTest, TheDialogIsDrawnForTheDpiTheProgramSees) {
   const DpiCase& c = GetParam();
-  OperationFontSeen seen;
+  ChildRun run;
   {
     SavedValue logPixels(DESKTOP_KEY, "LogPixels"), appliedDpi(METRICS_KEY, "AppliedDPI");
     ASSERT_TRUE(logPixels.set(c.logPixels));
     ASSERT_TRUE(appliedDpi.set(c.appliedDpi));
-    ASSERT_TRUE(runReportingChild(seen)) << "the child reported nothing";
+    run = runLookChecks(c.logPixels);
   }
-  ASSERT_EQ(seen.seenDpi, static_cast<int>(c.logPixels)) << "the child does not see the DPI it was given";
-  EXPECT_EQ(seen.height, c.height);
-  EXPECT_EQ(seen.width, c.width);
+  ASSERT_TRUE(run.started) << "the child did not start";
+  EXPECT_NE(run.output.find("[  PASSED  ]"), std::string::npos) << run.output;
+  EXPECT_EQ(run.exitCode, 0u) << run.output;
 }
 
-// Without AppliedDPI the old reading of the registry gave 96; with AppliedDPI 192 and 96 seen, as
-// Windows shows a program that it stretches at 200 %, it gave 32 x 10.
-INSTANTIATE_TEST_SUITE_P(Dpis, OperationFontDpiTest,
-                         testing::Values(DpiCase{"Seen96", 96, ABSENT, 16, 5}, DpiCase{"Seen120", 120, ABSENT, 20, 6},
-                                         DpiCase{"Seen144", 144, ABSENT, 24, 7}, DpiCase{"Seen192", 192, ABSENT, 32, 10},
-                                         DpiCase{"Seen96Applied192", 96, 192, 16, 5}),
+// From 75 % to 300 %, the scales Windows offers. With AppliedDPI 192 and 96 seen, as Windows shows
+// a program that it stretches at 200 %, the old reading of the registry gave a font of 32 x 10.
+INSTANTIATE_TEST_SUITE_P(Dpis, DpiLookTest,
+                         testing::Values(DpiCase{"Seen72", 72, ABSENT}, DpiCase{"Seen96", 96, ABSENT},
+                                         DpiCase{"Seen120", 120, ABSENT}, DpiCase{"Seen144", 144, ABSENT},
+                                         DpiCase{"Seen168", 168, ABSENT}, DpiCase{"Seen192", 192, ABSENT},
+                                         DpiCase{"Seen240", 240, ABSENT}, DpiCase{"Seen288", 288, ABSENT},
+                                         DpiCase{"Seen96Applied192", 96, 192}),
                          [](const testing::TestParamInfo<DpiCase>& c) { return std::string(c.param.name); });
 }  // namespace
