@@ -38,8 +38,15 @@ list(REMOVE_ITEM NUMVUE_WIN32_SOURCES ${pure_paths} ${CMAKE_CURRENT_SOURCE_DIR}/
 # source or build path reaches the program (__FILE__ and the like) and the PE header's time stamp
 # is zero (the resource compiler writes none).
 set(NUMVUE_PRODUCT_FLAGS -Os -fno-exceptions -fno-rtti -fno-threadsafe-statics -ffunction-sections -fdata-sections
-    -fno-asynchronous-unwind-tables
     -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=  -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
+# The 32-bit build needs no unwind tables: its exception handlers' frames are linked on the stack.
+# The 64-bit build keeps them. x86-64 Windows walks a thread's frames by them when it dispatches an
+# exception; without them an exception raised below the program's code (in a system function it
+# called, and not handled there) could reach neither the program's window procedure barriers
+# (support/fault_barrier.h) nor the top of its thread.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+  list(APPEND NUMVUE_PRODUCT_FLAGS -fno-asynchronous-unwind-tables)
+endif()
 # Subsystem version 6.0: a program for Windows Vista and later, as the manifest says too (the
 # linker's default is 4.0 for i686 and 5.2 for x86-64).
 set(NUMVUE_PRODUCT_LINK -static -s -Wl,--gc-sections -mwindows -Wl,--no-insert-timestamp
@@ -208,7 +215,8 @@ endif()  # NUMVUE_HAVE_GTEST
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
   add_executable(crash_path_check tests/crash_check/crash_path_check.cpp tests/process/crash_faults.cpp
                  tests/process/crash_record_lines.cpp tests/process/fault_code.cpp tests/process/platform_faults.cpp
-                 tests/process/remote_code.cpp tests/process/utf8_path.cpp tests/process/whole_file.cpp)
+                 tests/process/program_code.cpp tests/process/remote_code.cpp tests/process/utf8_path.cpp
+                 tests/process/whole_file.cpp)
   target_include_directories(crash_path_check PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(crash_path_check PRIVATE numvue_pure)
   target_link_options(crash_path_check PRIVATE ${NUMVUE_TEST_LINK})

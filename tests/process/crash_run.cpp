@@ -74,7 +74,7 @@ CrashSeen crash(const std::string& folder, const FaultCase& tableCase, const Fau
   if (!dialog) return seen;
   const MessageBoxCalls boxCalls(numvue.id(), dialog);
   EXPECT_TRUE(boxCalls.recording()) << "numvue.exe's calls of MessageBoxA cannot be recorded";
-  InjectedFault injected(numvue.process(), fault, GetWindowThreadProcessId(dialog, nullptr));
+  InjectedFault injected(numvue.process(), fault, dialog);
   EXPECT_TRUE(injected.started()) << injected.failure();
   if (!injected.started()) return seen;
   const auto expectedHere = [&] {
