@@ -36,6 +36,7 @@ __attribute__((noinline, noreturn)) void report(const CrashFacts& facts) {
   char record[CRASH_RECORD_SIZE];
   unsigned length = formatCrashRecord(facts, record);
   appendToCrashLog(record, length);
+  recordDone();
   // The exception code is the exit code, as the system makes it for an unhandled exception, so that
   // whatever started the program sees that it failed. The process ends as the box goes away
   // (report_end.h), or here if the system could not make the box at all.

@@ -1,0 +1,54 @@
+// The report's deadlines count only time awake. A clock that stands still part of the time (as the
+// awake clock does while the machine sleeps) makes a wait last longer than its limit by that much.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include "support/awake_clock.h"
+
+namespace {
+// Half of the real time: as if the machine slept every other moment.
+ULONGLONG halfTheTime() { return GetTickCount64() / 2; }
+
+struct Event {
+  HANDLE handle = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  ~Event() { CloseHandle(handle); }
+};
+
+TEST(AwakeClock, AWaitEndsWhenTheObjectIsSignalled) {
+  Event event;
+  SetEvent(event.handle);
+  const ULONGLONG start = GetTickCount64();
+  EXPECT_TRUE(waitAwake(event.handle, 60000));
+  EXPECT_LT(GetTickCount64() - start, 5000u);
+}
+
+TEST(AwakeClock, AWaitLastsItsLimitOfTimeAwake) {
+  prepareAwakeClock();
+  constexpr DWORD LIMIT_MS = 300;
+  constexpr ULONGLONG TICK_MS = 16;  // the tick count's granularity
+  const struct {
+    const char* what;
+    ULONGLONG (*clock)();
+    ULONGLONG atLeastMs;
+  } clocks[] = {
+      {"the awake clock, the machine awake throughout", awakeMilliseconds, LIMIT_MS},
+      {"a clock that counts every other moment", halfTheTime, 2 * LIMIT_MS},
+  };
+  for (const auto& c : clocks) {
+    SCOPED_TRACE(c.what);
+    Event event;
+    const ULONGLONG start = GetTickCount64();
+    EXPECT_FALSE(waitAwake(event.handle, LIMIT_MS, c.clock));
+    const ULONGLONG took = GetTickCount64() - start;
+    EXPECT_GE(took + 2 * TICK_MS, c.atLeastMs);
+    EXPECT_LT(took, c.atLeastMs + 10000) << "the wait went on long after its limit";
+  }
+}
+
+// Of several objects the one signalled is named.
+TEST(AwakeClock, AWaitOnSeveralNamesTheOneSignalled) {
+  Event first, second;
+  SetEvent(second.handle);
+  const HANDLE both[] = {first.handle, second.handle};
+  EXPECT_EQ(waitAwake(2, both, 60000), static_cast<DWORD>(WAIT_OBJECT_0 + 1));
+}
+}  // namespace
