@@ -4,6 +4,12 @@ namespace {
 constexpr ULONGLONG UNITS_PER_MS = 10000;  // the unbiased time counts in units of 100 ns
 using UnbiasedTime = BOOL(WINAPI*)(PULONGLONG);
 UnbiasedTime unbiasedTime;
+
+DWORD unbiasedMilliseconds() {
+  ULONGLONG units = 0;
+  unbiasedTime(&units);
+  return static_cast<DWORD>(units / UNITS_PER_MS);
+}
 }  // namespace
 
 void prepareAwakeClock() {
@@ -12,24 +18,18 @@ void prepareAwakeClock() {
       GetProcAddress(GetModuleHandleA("kernel32.dll"), "QueryUnbiasedInterruptTime")));
 }
 
-ULONGLONG awakeMilliseconds() {
-  ULONGLONG units = 0;
-  if (unbiasedTime && unbiasedTime(&units)) return units / UNITS_PER_MS;
-  return GetTickCount64();
-}
+AwakeClock awakeClock() { return unbiasedTime ? unbiasedMilliseconds : nullptr; }
 
-DWORD waitAwake(DWORD count, const HANDLE* objects, DWORD limitMs, ULONGLONG (*clock)()) {
-  const ULONGLONG start = clock();
+bool waitAwake(HANDLE object, DWORD limitMs, AwakeClock clock) {
+  if (!clock) return WaitForSingleObject(object, limitMs) == WAIT_OBJECT_0;
+  const DWORD start = clock();
   for (;;) {
     // The wait's own time-out may count time asleep: once it has run out, the clock says how much
-    // of it was awake, and the rest is waited for again.
-    const ULONGLONG passed = clock() - start;
-    const DWORD left = passed >= limitMs ? 0 : static_cast<DWORD>(limitMs - passed);
-    const DWORD result = WaitForMultipleObjects(count, objects, FALSE, left);
-    if (result != WAIT_TIMEOUT || left == 0) return result;
+    // of it was awake, and the rest is waited for again. (Differences of the clock are right
+    // across its wrap.)
+    const DWORD passed = clock() - start;
+    const DWORD left = passed >= limitMs ? 0 : limitMs - passed;
+    if (WaitForSingleObject(object, left) == WAIT_OBJECT_0) return true;
+    if (left == 0) return false;
   }
-}
-
-bool waitAwake(HANDLE object, DWORD limitMs, ULONGLONG (*clock)()) {
-  return waitAwake(1, &object, limitMs, clock) == WAIT_OBJECT_0;
 }

@@ -8,12 +8,11 @@
 // by a report may hold).
 void prepareAwakeClock();
 
-// Milliseconds awake since the machine started: QueryUnbiasedInterruptTime, which leaves out the
-// time asleep (Windows 7 and later), else the tick count, which does not.
-ULONGLONG awakeMilliseconds();
+// Milliseconds awake, modulo 2^32, read from QueryUnbiasedInterruptTime (Windows 7 and later),
+// which leaves out the time asleep; null where the system has no such clock.
+using AwakeClock = DWORD (*)();
+AwakeClock awakeClock();
 
-// Waits until one of the objects is signalled, or until limitMs of time awake by the clock have
-// passed. Gives WAIT_OBJECT_0 + the index of the signalled one, or WAIT_TIMEOUT.
-DWORD waitAwake(DWORD count, const HANDLE* objects, DWORD limitMs, ULONGLONG (*clock)() = awakeMilliseconds);
-// One object: true if it was signalled.
-bool waitAwake(HANDLE object, DWORD limitMs, ULONGLONG (*clock)() = awakeMilliseconds);
+// Waits until the object is signalled, or until limitMs of time awake by the clock have passed (by
+// the wait's own time-out where there is no clock). True if it was signalled.
+bool waitAwake(HANDLE object, DWORD limitMs, AwakeClock clock = awakeClock());

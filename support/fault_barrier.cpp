@@ -13,27 +13,31 @@ extern "C" EXCEPTION_DISPOSITION barrierHandler(EXCEPTION_RECORD* exception, voi
   return ExceptionContinueExecution;
 }
 
-// callBehindBarrier(procedure, a, b, c, d): a frame whose handler is barrierHandler, and in it the
-// call procedure(a, b, c, d).
+// enterBarrier and enterHookBarrier: a frame whose handler is barrierHandler, and in it the call of
+// the procedure with its arguments.
 #ifdef _WIN64
 // The handler is named in the function's unwind information, found by the address of the code.
-// Arguments come in rcx, rdx, r8, r9 and on the stack above the caller's 32 bytes of home space; the
-// procedure takes the last four in rcx, rdx, r8, r9.
+// Arguments come in rcx, rdx, r8, r9 and on the stack above the caller's 32 bytes of home space;
+// the procedure takes its four in rcx, rdx, r8, r9. (A hook procedure takes three and leaves the
+// fourth, a word of the caller's stack, unread.)
 asm(R"(
   .text
-  .globl callBehindBarrier
-  .def callBehindBarrier; .scl 2; .type 32; .endef
-  .seh_proc callBehindBarrier
-callBehindBarrier:
+  .globl enterBarrier
+  .def enterBarrier; .scl 2; .type 32; .endef
+  .globl enterHookBarrier
+  .def enterHookBarrier; .scl 2; .type 32; .endef
+  .seh_proc enterBarrier
+enterBarrier:
+enterHookBarrier:
   subq $40, %rsp
   .seh_stackalloc 40
   .seh_endprologue
   .seh_handler barrierHandler, @except
   movq %rcx, %rax
-  movq %rdx, %rcx
-  movq %r8, %rdx
-  movq %r9, %r8
-  movq 80(%rsp), %r9
+  movq %r8, %rcx
+  movq %r9, %rdx
+  movq 80(%rsp), %r8
+  movq 88(%rsp), %r9
   call *%rax
   nop
   addq $40, %rsp
@@ -42,27 +46,44 @@ callBehindBarrier:
 )");
 #else
 // The handler is named in a record on the stack, linked in front of the thread's chain of them (the
-// first word of the thread's block, fs:0) for as long as the call lasts. The procedure is stdcall
-// and takes its own arguments off the stack (a hook procedure three of the four); the frame pointer
-// restores the stack whatever it took.
+// first word of the thread's block, fs:0) for as long as the call lasts. The procedure comes in ecx,
+// its arguments on the stack; it is stdcall and takes its own arguments off the stack again, the
+// frame pointer restores the stack whatever it took, and the entry takes the caller's off.
 asm(R"(
   .text
-  .globl _callBehindBarrier
-  .def _callBehindBarrier; .scl 2; .type 32; .endef
-_callBehindBarrier:
+  .globl @enterBarrier@24
+  .def @enterBarrier@24; .scl 2; .type 32; .endef
+@enterBarrier@24:
   pushl %ebp
   movl %esp, %ebp
   pushl $_barrierHandler
   pushl %fs:0
   movl %esp, %fs:0
-  pushl 24(%ebp)
   pushl 20(%ebp)
   pushl 16(%ebp)
   pushl 12(%ebp)
-  call *8(%ebp)
+  pushl 8(%ebp)
+  call *%ecx
   movl -8(%ebp), %ecx
   movl %ecx, %fs:0
   leave
-  ret
+  ret $16
+
+  .globl @enterHookBarrier@20
+  .def @enterHookBarrier@20; .scl 2; .type 32; .endef
+@enterHookBarrier@20:
+  pushl %ebp
+  movl %esp, %ebp
+  pushl $_barrierHandler
+  pushl %fs:0
+  movl %esp, %fs:0
+  pushl 16(%ebp)
+  pushl 12(%ebp)
+  pushl 8(%ebp)
+  call *%ecx
+  movl -8(%ebp), %ecx
+  movl %ecx, %fs:0
+  leave
+  ret $12
 )");
 #endif

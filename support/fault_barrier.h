@@ -16,22 +16,32 @@
 #include <windows.h>
 #include <cstdint>
 
-// Calls procedure(a, b, c, d) behind a barrier and gives its result.
-extern "C" uintptr_t callBehindBarrier(const void* procedure, uintptr_t a, uintptr_t b, uintptr_t c, uintptr_t d);
+// The barrier's entries: procedure(a, b, c, d), or a hook procedure's (a, b, c), called behind a
+// barrier, its result given back. In the 32-bit build the procedure comes in a register (fastcall;
+// `unused` takes the second one) and the arguments lie on the stack as the system passed them to the
+// procedure below, so that each procedure's entry below is one jump.
+#ifdef _WIN64
+#define BARRIER_ENTRY
+#else
+#define BARRIER_ENTRY __attribute__((fastcall))
+#endif
+extern "C" BARRIER_ENTRY uintptr_t enterBarrier(const void* procedure, uintptr_t unused, uintptr_t a, uintptr_t b,
+                                                uintptr_t c, uintptr_t d);
+extern "C" BARRIER_ENTRY uintptr_t enterHookBarrier(const void* procedure, uintptr_t unused, uintptr_t a, uintptr_t b,
+                                                    uintptr_t c);
 
 // A window or dialog procedure behind a barrier: pass behindBarrier<procedure> where the system
 // takes the procedure.
 template <auto procedure, typename Result = decltype(procedure(HWND{}, 0u, WPARAM{}, LPARAM{}))>
 Result CALLBACK behindBarrier(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return static_cast<Result>(callBehindBarrier(reinterpret_cast<const void*>(procedure),
-                                               reinterpret_cast<uintptr_t>(window), message, wParam,
-                                               static_cast<uintptr_t>(lParam)));
+  return static_cast<Result>(enterBarrier(reinterpret_cast<const void*>(procedure), 0,
+                                          reinterpret_cast<uintptr_t>(window), message, wParam,
+                                          static_cast<uintptr_t>(lParam)));
 }
 
-// A hook procedure behind a barrier. (The fourth argument is left over; the procedure takes three.)
+// A hook procedure behind a barrier.
 template <HOOKPROC procedure>
 LRESULT CALLBACK hookBehindBarrier(int code, WPARAM wParam, LPARAM lParam) {
-  return static_cast<LRESULT>(callBehindBarrier(reinterpret_cast<const void*>(procedure),
-                                                static_cast<uintptr_t>(code), wParam,
-                                                static_cast<uintptr_t>(lParam), 0));
+  return static_cast<LRESULT>(enterHookBarrier(reinterpret_cast<const void*>(procedure), 0,
+                                               static_cast<uintptr_t>(code), wParam, static_cast<uintptr_t>(lParam)));
 }

@@ -23,25 +23,18 @@ constexpr DWORD UNWATCHED_LIMIT_MS = 10 * 60 * 1000;
 constexpr SIZE_T WATCHER_STACK_SIZE = 64 * 1024;
 
 // Manual-reset events, each set once; neverSet is what the long deadline waits on.
-HANDLE reportStarted, recordWritten, boxShown, boxUnwatched, neverSet;
+HANDLE reportStarted, recordWritten, boxShown, neverSet;
 HANDLE boxAlive;  // auto-reset: set at every message the box's thread takes
 DWORD exitCodeOfTheReport;
+bool boxUnwatched;  // written before boxShown is set
 HHOOK windowHook, messageHook;
 HWND box;
 
 DWORD WINAPI watchTheReport(void*) {
   WaitForSingleObject(reportStarted, INFINITE);
-  if (waitAwake(recordWritten, WRITE_LIMIT_MS)) {
-    const HANDLE appearance[] = {boxShown, boxUnwatched};
-    switch (waitAwake(2, appearance, BOX_DEADLINE_MS)) {
-      case WAIT_OBJECT_0:
-        while (waitAwake(boxAlive, BOX_DEADLINE_MS)) continue;
-        break;
-      case WAIT_OBJECT_0 + 1:
-        waitAwake(neverSet, UNWATCHED_LIMIT_MS);
-        break;
-      default: break;
-    }
+  if (waitAwake(recordWritten, WRITE_LIMIT_MS) && waitAwake(boxShown, BOX_DEADLINE_MS)) {
+    if (boxUnwatched) waitAwake(neverSet, UNWATCHED_LIMIT_MS);
+    else while (waitAwake(boxAlive, BOX_DEADLINE_MS)) continue;
   }
   endProcessNow(exitCodeOfTheReport);
 }
@@ -70,10 +63,9 @@ void prepareReportEnd() {
   reportStarted = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   recordWritten = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   boxShown = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-  boxUnwatched = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   neverSet = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   boxAlive = CreateEventA(nullptr, FALSE, FALSE, nullptr);
-  if (!reportStarted || !recordWritten || !boxShown || !boxUnwatched || !neverSet || !boxAlive) return;
+  if (!reportStarted || !recordWritten || !boxShown || !neverSet || !boxAlive) return;
   HANDLE watcher = CreateThread(nullptr, WATCHER_STACK_SIZE, watchTheReport, nullptr,
                                 STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
   if (watcher) CloseHandle(watcher);
@@ -92,7 +84,10 @@ void watchTheBox() {
   messageHook = SetWindowsHookExA(WH_GETMESSAGE, messageHookProc, nullptr, thread);
   // A thread timer: its messages go to no window.
   const bool heartbeat = SetTimer(nullptr, 0, HEARTBEAT_MS, nullptr) != 0;
-  if (!windowHook || !messageHook || !heartbeat) SetEvent(boxUnwatched);
+  if (windowHook && messageHook && heartbeat) return;
+  // The box's appearance and life cannot be seen: from here on only the long deadline counts.
+  boxUnwatched = true;
+  SetEvent(boxShown);
 }
 
 void endProcessNow(DWORD exitCode) {

@@ -6,7 +6,13 @@
 
 namespace {
 // Half of the real time: as if the machine slept every other moment.
-ULONGLONG halfTheTime() { return GetTickCount64() / 2; }
+DWORD halfTheTime() { return static_cast<DWORD>(GetTickCount64() / 2); }
+// A clock that wraps round 2^32 a quarter of a second after it is first read: a wait across the
+// wrap lasts its limit all the same.
+DWORD wrappingSoon() {
+  static const ULONGLONG origin = GetTickCount64();
+  return 0xFFFFFF00u + static_cast<DWORD>(GetTickCount64() - origin);
+}
 
 struct Event {
   HANDLE handle = CreateEventA(nullptr, TRUE, FALSE, nullptr);
@@ -14,6 +20,7 @@ struct Event {
 };
 
 TEST(AwakeClock, AWaitEndsWhenTheObjectIsSignalled) {
+  prepareAwakeClock();
   Event event;
   SetEvent(event.handle);
   const ULONGLONG start = GetTickCount64();
@@ -23,15 +30,18 @@ TEST(AwakeClock, AWaitEndsWhenTheObjectIsSignalled) {
 
 TEST(AwakeClock, AWaitLastsItsLimitOfTimeAwake) {
   prepareAwakeClock();
+  ASSERT_NE(awakeClock(), nullptr) << "QueryUnbiasedInterruptTime is missing";
   constexpr DWORD LIMIT_MS = 300;
   constexpr ULONGLONG TICK_MS = 16;  // the tick count's granularity
   const struct {
     const char* what;
-    ULONGLONG (*clock)();
+    AwakeClock clock;
     ULONGLONG atLeastMs;
   } clocks[] = {
-      {"the awake clock, the machine awake throughout", awakeMilliseconds, LIMIT_MS},
+      {"the awake clock, the machine awake throughout", awakeClock(), LIMIT_MS},
       {"a clock that counts every other moment", halfTheTime, 2 * LIMIT_MS},
+      {"a clock that wraps during the wait", wrappingSoon, LIMIT_MS},
+      {"no clock: the wait's own time-out", nullptr, LIMIT_MS},
   };
   for (const auto& c : clocks) {
     SCOPED_TRACE(c.what);
@@ -42,13 +52,5 @@ TEST(AwakeClock, AWaitLastsItsLimitOfTimeAwake) {
     EXPECT_GE(took + 2 * TICK_MS, c.atLeastMs);
     EXPECT_LT(took, c.atLeastMs + 10000) << "the wait went on long after its limit";
   }
-}
-
-// Of several objects the one signalled is named.
-TEST(AwakeClock, AWaitOnSeveralNamesTheOneSignalled) {
-  Event first, second;
-  SetEvent(second.handle);
-  const HANDLE both[] = {first.handle, second.handle};
-  EXPECT_EQ(waitAwake(2, both, 60000), static_cast<DWORD>(WAIT_OBJECT_0 + 1));
 }
 }  // namespace
