@@ -131,7 +131,7 @@ bool runFromWindowProcedure(HWND dialog, const RemoteBlock& page, uintptr_t star
   const auto standard = static_cast<uintptr_t>(GetWindowLongPtrA(edit, GWLP_USERDATA));
   if (!standard || !page.write(PROCEDURE_OFFSET, onMessage(FAULT_MESSAGE, start, standard))) return false;
   SetWindowLongPtrA(edit, GWLP_USERDATA, static_cast<LONG_PTR>(page.at(PROCEDURE_OFFSET)));
-  if (!send) return PostMessageA(edit, FAULT_MESSAGE, 0, 0) != 0;
+  if (!send) return SendNotifyMessageA(edit, FAULT_MESSAGE, 0, 0) != 0;
   DWORD_PTR answer = 0;
   const bool answered = SendMessageTimeoutA(edit, FAULT_MESSAGE, 0, 0, SMTO_NORMAL, 10000, &answer) != 0;
   if (result) *result = static_cast<LRESULT>(answer);

@@ -79,9 +79,12 @@ constexpr UINT FAULT_MESSAGE = WM_APP + 0x2A;
 // HEX edit's filter procedure hands every message that it does not handle itself to the edit's
 // standard procedure, whose address the edit keeps in its GWLP_USERDATA slot: that slot is given a
 // procedure (at PROCEDURE_OFFSET in the page) that runs `start` for FAULT_MESSAGE and hands every
-// other message on as before, and FAULT_MESSAGE is posted to the edit (sent, when `send`, which
-// gives the result). The dialog's thread then runs the code while it runs the program's window
-// procedure, as code of the program's own would run. (Stopping the thread from outside and setting
+// other message on as before, and FAULT_MESSAGE is sent to the edit, without waiting for it
+// (SendNotifyMessage) or, when `send`, waiting for its result. The dialog's thread then runs the
+// code while it runs the program's window procedure, as code of the program's own would run, and
+// as a message sent from another process comes: called back from the system while the thread
+// waits for messages, where 64-bit Windows and Wine drop an exception that nobody handled
+// (fault_barrier.h). (Stopping the thread from outside and setting
 // its next instruction instead may stop it anywhere, also inside Wine's own code holding Wine's
 // locks: measured under Wine 8, now and then inside Xlib with its display lock held, and a report's
 // box on that thread then waited for that lock for ever.) Returns false if it could not.
