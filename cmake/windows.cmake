@@ -223,6 +223,14 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
   target_compile_definitions(crash_path_check PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
   numvue_warnings(crash_path_check)
   add_dependencies(crash_path_check numvue fault_probe)
+  # Fault by fault, as the cases of one entry; under the emulator the faults that do not come
+  # through there are left out by name (tests/crash_check/not_under_emulation).
+  if(NUMVUE_WINE_TESTS AND CMAKE_CROSSCOMPILING_EMULATOR)
+    add_test(NAME crash_path_check
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/crash_check/run_crash_path_check.sh
+                     $<TARGET_FILE:crash_path_check> $<TARGET_FILE:numvue> ${CMAKE_CROSSCOMPILING_EMULATOR})
+    set_tests_properties(crash_path_check PROPERTIES TIMEOUT 1500)
+  endif()
 endif()
 
 # What the platform itself delivers for each fault, beside process_tests.exe: where an emulator
@@ -282,6 +290,3 @@ target_link_options(init_steps_bench PRIVATE ${NUMVUE_TEST_LINK})
 # scripts/screenshots, and the probes of scripts/emulator-faults.
 set_target_properties(minimal_dialog startup_bench template_dialog keystroke_bench init_steps_bench
                       screenshot_driver demo_host remote_probe PROPERTIES EXCLUDE_FROM_ALL TRUE)
-if(TARGET crash_path_check)
-  set_target_properties(crash_path_check PROPERTIES EXCLUDE_FROM_ALL TRUE)
-endif()
