@@ -1,6 +1,7 @@
 #include "app/dialog_look.h"
 #include "app/dpi_scale.h"
 #include "app/window_dpi.h"
+#include "support/fault_barrier.h"
 #include "support/program_icons.h"
 #include "value/dialog_state.h"
 
@@ -29,7 +30,7 @@ LRESULT CALLBACK hideFocusCuesProc(HWND button, UINT message, WPARAM wParam, LPA
 
 void hideFocusCues(HWND button) {
   SendMessageA(button, WM_UPDATEUISTATE, HIDE_FOCUS_CUES, 0);
-  LONG_PTR previous = SetWindowLongPtrA(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(hideFocusCuesProc));
+  LONG_PTR previous = SetWindowLongPtrA(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(behindBarrier<hideFocusCuesProc>));
   SetWindowLongPtrA(button, GWLP_USERDATA, previous);
 }
 

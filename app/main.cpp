@@ -4,6 +4,7 @@
 #include "app/main_dialog.h"
 #include "app/settings_file.h"
 #include "support/crash_reporter.h"
+#include "support/fault_barrier.h"
 #include "value/dialog_state.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
@@ -11,6 +12,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   installCrashReporter();
   instanceHandle = GetModuleHandleA(nullptr);
   locateSettingsFile();
-  DialogBoxParamA(instanceHandle, MAKEINTRESOURCEA(IDD_MAIN), nullptr, mainDialogProc, 0);
+  DialogBoxParamA(instanceHandle, MAKEINTRESOURCEA(IDD_MAIN), nullptr, behindBarrier<mainDialogProc>, 0);
   ExitProcess(0);
 }

@@ -42,8 +42,15 @@ list(REMOVE_ITEM NUMVUE_WIN32_SOURCES ${pure_paths} ${CMAKE_CURRENT_SOURCE_DIR}/
 # source or build path reaches the program (__FILE__ and the like) and the PE header's time stamp
 # is zero (the resource compiler writes none).
 set(NUMVUE_PRODUCT_FLAGS -Os -fno-exceptions -fno-rtti -fno-threadsafe-statics -ffunction-sections -fdata-sections
-    -fno-asynchronous-unwind-tables
     -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=  -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
+# The 32-bit build needs no unwind tables: its exception handlers' frames are linked on the stack.
+# The 64-bit build keeps them. x86-64 Windows walks a thread's frames by them when it dispatches an
+# exception; without them an exception raised below the program's code (in a system function it
+# called, and not handled there) could reach neither the program's window procedure barriers
+# (support/fault_barrier.h) nor the top of its thread.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+  list(APPEND NUMVUE_PRODUCT_FLAGS -fno-asynchronous-unwind-tables)
+endif()
 # Subsystem version 6.0: a program for Windows Vista and later, as the manifest says too (the
 # linker's default is 4.0 for i686 and 5.2 for x86-64).
 set(NUMVUE_PRODUCT_LINK -static -s -Wl,--gc-sections -mwindows -Wl,--no-insert-timestamp
@@ -266,13 +273,22 @@ endif()  # NUMVUE_HAVE_GTEST
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
   add_executable(crash_path_check tests/crash_check/crash_path_check.cpp tests/process/crash_faults.cpp
                  tests/process/crash_record_lines.cpp tests/process/fault_code.cpp tests/process/platform_faults.cpp
-                 tests/process/remote_code.cpp tests/process/utf8_path.cpp tests/process/whole_file.cpp)
+                 tests/process/program_code.cpp tests/process/remote_code.cpp tests/process/utf8_path.cpp
+                 tests/process/whole_file.cpp)
   target_include_directories(crash_path_check PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(crash_path_check PRIVATE numvue_pure)
   target_link_options(crash_path_check PRIVATE ${NUMVUE_TEST_LINK})
   target_compile_definitions(crash_path_check PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
   numvue_warnings(crash_path_check)
   add_dependencies(crash_path_check numvue fault_probe)
+  # Fault by fault, as the cases of one entry; under the emulator the faults that do not come
+  # through there are left out by name (tests/crash_check/not_under_emulation).
+  if(NUMVUE_WINE_TESTS AND CMAKE_CROSSCOMPILING_EMULATOR)
+    add_test(NAME crash_path_check
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/crash_check/run_crash_path_check.sh
+                     $<TARGET_FILE:crash_path_check> $<TARGET_FILE:numvue> ${CMAKE_CROSSCOMPILING_EMULATOR})
+    set_tests_properties(crash_path_check PROPERTIES TIMEOUT 1500)
+  endif()
 endif()
 
 # What the platform itself delivers for each fault, beside process_tests.exe: where an emulator
@@ -332,6 +348,3 @@ target_link_options(init_steps_bench PRIVATE ${NUMVUE_TEST_LINK})
 # scripts/screenshots, and the probes of scripts/emulator-faults.
 set_target_properties(minimal_dialog startup_bench template_dialog keystroke_bench init_steps_bench
                       screenshot_driver demo_host remote_probe PROPERTIES EXCLUDE_FROM_ALL TRUE)
-if(TARGET crash_path_check)
-  set_target_properties(crash_path_check PROPERTIES EXCLUDE_FROM_ALL TRUE)
-endif()

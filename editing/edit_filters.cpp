@@ -4,6 +4,7 @@
 #include "editing/input_rules.h"
 #include "editing/txt_input.h"
 #include "editing/typed_paste.h"
+#include "support/fault_barrier.h"
 #include "value/dialog_state.h"
 #include "value/field_text.h"
 #include "value/rdx_field.h"
@@ -174,9 +175,9 @@ void installFilter(int editId, WNDPROC filter, int limit) {
 }  // namespace
 
 void installEditFilters() {
-  installFilter(IDC_DEC_EDIT, decEditProc, DEC_LIMIT);
-  installFilter(IDC_RDX_EDIT, rdxEditProc, RDX_LIMIT);
-  installFilter(IDC_HEX_EDIT, hexEditProc, HEX_LIMIT);
-  installFilter(IDC_BIN_EDIT, binEditProc, BIN_LIMIT);
-  installFilter(IDC_TXT_EDIT, txtEditProc, TXT_LIMIT);
+  installFilter(IDC_DEC_EDIT, behindBarrier<decEditProc>, DEC_LIMIT);
+  installFilter(IDC_RDX_EDIT, behindBarrier<rdxEditProc>, RDX_LIMIT);
+  installFilter(IDC_HEX_EDIT, behindBarrier<hexEditProc>, HEX_LIMIT);
+  installFilter(IDC_BIN_EDIT, behindBarrier<binEditProc>, BIN_LIMIT);
+  installFilter(IDC_TXT_EDIT, behindBarrier<txtEditProc>, TXT_LIMIT);
 }

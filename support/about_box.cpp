@@ -1,6 +1,7 @@
 #include "support/about_box.h"
 #include <windows.h>
 #include "res/numvue_version.h"
+#include "support/fault_barrier.h"
 #include "support/icon_drawing.h"
 #include "support/program_icons.h"
 #include "value/dialog_state.h"
@@ -62,7 +63,7 @@ LRESULT CALLBACK aboutHookProc(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HCBT_ACTIVATE) {
     auto box = reinterpret_cast<HWND>(wParam);
     aboutBoxOldProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(aboutBoxProc)));
+        SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(behindBarrier<aboutBoxProc>)));
     UnhookWindowsHookEx(aboutHook);
     fitIcon(box, false);
     return 0;
@@ -80,7 +81,7 @@ void showAbout() {
   params.lpszCaption = ABOUT_CAPTION;
   params.dwStyle = MB_USERICON;
   params.lpszIcon = MAKEINTRESOURCEA(IDI_APP);
-  aboutHook = SetWindowsHookExA(WH_CBT, aboutHookProc, nullptr, GetCurrentThreadId());
+  aboutHook = SetWindowsHookExA(WH_CBT, hookBehindBarrier<aboutHookProc>, nullptr, GetCurrentThreadId());
   MessageBoxIndirectA(&params);
   if (aboutIcon) DestroyIcon(aboutIcon);
   aboutIcon = nullptr;

@@ -8,10 +8,15 @@
 // (fault_probe guard-page and write-watch): they reach the program as ILLEGAL INSTRUCTION
 // exceptions, on any thread, and the crash reporter reports them as the crashes they then are.
 // This program shows, fault by fault, how much of the crash path still comes through there
-// (scripts/emulator-faults runs it). Faults are expected as the platform delivers them.
+// (scripts/emulator-faults runs it; ./test runs it through run_crash_path_check.sh, which leaves out
+// under the emulator the faults that do not come through there). Faults are expected as the
+// platform delivers them.
 //
-// Usage: crash_path_check NUMVUE.EXE. Prints one line per fault; exit status 0 when all passed.
+// Usage: crash_path_check NUMVUE.EXE [FAULT...]. The faults named (as the lines below name them)
+// are left out. Prints one line per fault, "ok   <fault>", "FAIL <fault>: <why>" or
+// "skip <fault>"; exit status 0 when none failed.
 #include <windows.h>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -121,20 +126,26 @@ std::string check(const std::string& exe, const FaultCase& tableCase, unsigned r
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: crash_path_check NUMVUE.EXE\n");
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: crash_path_check NUMVUE.EXE [FAULT...]\n");
     return 2;
   }
   char exe[MAX_PATH];
   if (!GetFullPathNameA(argv[1], sizeof exe, exe, nullptr)) return 2;
-  unsigned run = 0, failed = 0;
+  const std::vector<std::string> leftOut(argv + 2, argv + argc);
+  unsigned run = 0, failed = 0, skipped = 0;
   for (const FaultCase& fault : instructionFaults()) {
+    if (std::find(leftOut.begin(), leftOut.end(), fault.what) != leftOut.end()) {
+      std::printf("skip %s\n", fault.what.c_str());
+      ++skipped;
+      continue;
+    }
     const std::string failure = check(exe, fault, ++run);
     std::printf("%s %s%s%s\n", failure.empty() ? "ok  " : "FAIL", fault.what.c_str(), failure.empty() ? "" : ": ",
                 failure.c_str());
     std::fflush(stdout);
     failed += !failure.empty();
   }
-  std::printf("%u of %u faults reported as they were raised\n", run - failed, run);
+  std::printf("%u of %u faults reported as they were raised, %u left out\n", run - failed, run, skipped);
   return failed == 0 ? 0 : 1;
 }

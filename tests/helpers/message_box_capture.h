@@ -8,6 +8,12 @@
 //
 // The recorder takes nothing from the heap and little stack: it runs where the crash reporter
 // calls MessageBoxA, after a fault, maybe on a damaged heap or a thread that ran its stack out.
+//
+// For the tests of how a report ends, the DLL also stands in for the program's WriteFile and
+// SetTimer when the test asks (a log on a share that is slow to answer; a timer that cannot be
+// made), can hold the recorder once the real box has come back (as the system's own clean-up after
+// the box would wait on a lock that a parked thread holds), and notes what the program may not do
+// at the end of a report: come back from the box, or run the libraries' shutdown code.
 #include <windows.h>
 #include <cstdint>
 
@@ -22,6 +28,14 @@ struct CapturedMessageBox {
   uint32_t type;             // the style flags (MB_...)
   char caption[64];
   char text[1280];
+  // Set by the test:
+  volatile LONG writeDelayMs;     // each WriteFile of the program first waits this long
+  volatile LONG failTimers;       // SetTimer of the program fails
+  volatile LONG holdAfterAnswer;  // once an answered box has come back, the recorder waits for ever
+  // Noted in the program:
+  volatile LONG writes;           // WriteFile calls of the program that came back
+  volatile LONG boxAnswered;      // the real MessageBoxA came back with the user's answer
+  volatile LONG libraryShutdown;  // the DLL was told that the process exits (DLL_PROCESS_DETACH)
 };
 
 // The section of the process with that identifier: "NumvueTest.MessageBoxA.<process id>".

@@ -1,5 +1,6 @@
 #include "tests/process/crash_faults.h"
 #include <utility>
+#include "tests/process/program_code.h"
 
 FaultCase instructionCase(std::string what, InstructionFault instruction, DWORD code, std::string name,
                           std::optional<uint32_t> parameterCount, std::string readWrite) {
@@ -88,6 +89,55 @@ FaultCase raisedCase(std::string what, DWORD code, DWORD flags, std::vector<ULON
   return fault;
 }
 
+FaultCase programCodeCase(std::string what, std::vector<uint8_t> instruction, bool laterHandler, DWORD code,
+                          std::string name, std::optional<uint32_t> parameterCount, std::string readWrite) {
+  FaultCase fault;
+  fault.what = std::move(what);
+  fault.trigger = Trigger::ProgramCode;
+  fault.programBytes = std::move(instruction);
+  fault.laterHandler = laterHandler;
+  fault.code = code;
+  fault.name = std::move(name);
+  fault.parameterCount = parameterCount;
+  fault.readWrite = std::move(readWrite);
+  return fault;
+}
+
+FaultCase systemCallCase(std::string what, std::string dll, std::string function, std::vector<uintptr_t> arguments,
+                         DWORD code, std::string name, std::optional<uint32_t> parameterCount, std::string readWrite) {
+  FaultCase fault;
+  fault.what = std::move(what);
+  fault.trigger = Trigger::SystemCall;
+  fault.systemDll = std::move(dll);
+  fault.systemFunction = std::move(function);
+  fault.systemArguments = std::move(arguments);
+  fault.code = code;
+  fault.name = std::move(name);
+  fault.parameterCount = parameterCount;
+  fault.readWrite = std::move(readWrite);
+  return fault;
+}
+
+FaultCase withLaterHandler(FaultCase fault) {
+  fault.what += ", a later handler would continue it";
+  fault.laterHandler = true;
+  return fault;
+}
+
+bool runFromWindowProcedure(HWND dialog, const RemoteBlock& page, uintptr_t start, bool send, LRESULT* result) {
+  constexpr int HEX_EDIT_ID = 106;  // numvue.exe's HEX edit, whose messages its filter procedure sees first
+  HWND edit = dialog ? GetDlgItem(dialog, HEX_EDIT_ID) : nullptr;
+  if (!edit) return false;
+  const auto standard = static_cast<uintptr_t>(GetWindowLongPtrA(edit, GWLP_USERDATA));
+  if (!standard || !page.write(PROCEDURE_OFFSET, onMessage(FAULT_MESSAGE, start, standard))) return false;
+  SetWindowLongPtrA(edit, GWLP_USERDATA, static_cast<LONG_PTR>(page.at(PROCEDURE_OFFSET)));
+  if (!send) return SendNotifyMessageA(edit, FAULT_MESSAGE, 0, 0) != 0;
+  DWORD_PTR answer = 0;
+  const bool answered = SendMessageTimeoutA(edit, FAULT_MESSAGE, 0, 0, SMTO_NORMAL, 10000, &answer) != 0;
+  if (result) *result = static_cast<LRESULT>(answer);
+  return answered;
+}
+
 namespace {
 DWORD protectionFor(Trigger trigger) {
   return trigger == Trigger::ExecuteReadWritePage ? PAGE_READWRITE : PAGE_EXECUTE_READWRITE;
@@ -103,7 +153,7 @@ std::vector<uint8_t> returnInstruction() {
 }
 }  // namespace
 
-InjectedFault::InjectedFault(HANDLE process, const FaultCase& fault, DWORD dialogThread)
+InjectedFault::InjectedFault(HANDLE process, const FaultCase& fault, HWND dialog)
     : fault_(fault), page_(process, CODE_PAGE_SIZE, protectionFor(fault.trigger)) {
   if (!page_.valid()) {
     failure_ = "VirtualAllocEx failed";
@@ -113,10 +163,34 @@ InjectedFault::InjectedFault(HANDLE process, const FaultCase& fault, DWORD dialo
   bool written = false;
   switch (fault.trigger) {
     case Trigger::Instruction: {
-      const FaultProgram program = instructionFault(fault.instruction, page_.address(), fault.heapDamage, fault.gated);
-      written = page_.write(0, program.code) && page_.write(ZERO_OFFSET, std::vector<uint8_t>(4, 0));
+      const FaultProgram program = instructionFault(fault.instruction, page_.address(), fault.heapDamage, fault.gated,
+                                                    fault.laterHandler);
+      written = page_.write(0, program.code) && page_.write(ZERO_OFFSET, std::vector<uint8_t>(4, 0)) &&
+                page_.write(LATER_HANDLER_OFFSET, continuingHandler());
       address_ = static_cast<uint32_t>(page_.at(program.faultOffset));
       registersLoaded_ = true;
+      break;
+    }
+    case Trigger::ProgramCode: {
+      const uintptr_t target = findInProgramCode(process, fault.programBytes);
+      if (!target) {
+        failure_ = "the instruction is nowhere in numvue.exe's code";
+        return;
+      }
+      written = page_.write(0, jumpInto(page_.address(), target, fault.laterHandler).code) &&
+                page_.write(LATER_HANDLER_OFFSET, continuingHandler());
+      address_ = static_cast<uint32_t>(target);
+      registersLoaded_ = true;
+      break;
+    }
+    case Trigger::SystemCall: {
+      const uintptr_t function = systemFunction(fault.systemDll.c_str(), fault.systemFunction.c_str());
+      if (!function) {
+        failure_ = fault.systemDll + "!" + fault.systemFunction + " is not there";
+        return;
+      }
+      // As a thread procedure or, on the dialog's thread, as a window procedure.
+      written = page_.write(0, callWith(function, fault.systemArguments, fault.onDialogThread ? 16 : 4));
       break;
     }
     case Trigger::ExecuteReadWritePage:
@@ -143,8 +217,8 @@ InjectedFault::InjectedFault(HANDLE process, const FaultCase& fault, DWORD dialo
     return;
   }
   if (fault.onDialogThread) {
-    started_ = redirectThread(dialogThread, start);
-    if (!started_) failure_ = "the dialog's thread could not be redirected";
+    started_ = runFromWindowProcedure(dialog, page_, start);
+    if (!started_) failure_ = "the dialog's HEX edit could not be given the fault as its standard procedure";
     return;
   }
   HANDLE thread = startRemoteThread(process, start);

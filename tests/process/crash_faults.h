@@ -14,6 +14,8 @@ enum class Trigger {
   ExecuteReadWritePage,  // a thread that starts in committed memory that is not executable
   ExecuteUnmapped,       // a thread that starts where nothing is mapped
   RaiseException,        // kernel32!RaiseException with chosen code, flags and parameters
+  ProgramCode,           // an instruction of numvue.exe's own, after loading known register values
+  SystemCall,            // a function of a system DLL, called with the arguments given
 };
 
 struct FaultCase {
@@ -23,8 +25,11 @@ struct FaultCase {
   DWORD raisedFlags = 0;
   std::vector<ULONG_PTR> raisedParameters;
   bool laterHandler = false;  // a last vectored handler would have continued the exception
-  // The fault is raised on the dialog's own thread, taken over from outside, instead of on a thread
-  // of its own.
+  std::vector<uint8_t> programBytes;  // ProgramCode: the instruction, found in numvue.exe's code
+  std::string systemDll, systemFunction;  // SystemCall: the function
+  std::vector<uintptr_t> systemArguments;  // and its arguments
+  // The fault is raised on the dialog's own thread, from one of its window procedures, instead of on
+  // a thread of its own.
   bool onDialogThread = false;
   HeapDamage heapDamage = HeapDamage::None;  // done just before an instruction fault
   bool gated = false;  // an instruction fault waits for InjectedFault::openGate() (after any heap damage)
@@ -56,13 +61,43 @@ FaultCase holdingTheHeapLock(FaultCase fault);
 FaultCase gated(FaultCase fault);
 FaultCase raisedCase(std::string what, DWORD code, DWORD flags, std::vector<ULONG_PTR> parameters, bool laterHandler,
                      std::string name, std::string readWrite);
+// An instruction of numvue.exe's own (program_code.h) run with LOADED_REGISTERS.
+FaultCase programCodeCase(std::string what, std::vector<uint8_t> instruction, bool laterHandler, DWORD code,
+                          std::string name, std::optional<uint32_t> parameterCount, std::string readWrite);
+// dll!function(arguments...); the record, if one comes, is that of an access violation inside it,
+// unless the function is RaiseException (code given then).
+FaultCase systemCallCase(std::string what, std::string dll, std::string function, std::vector<uintptr_t> arguments,
+                         DWORD code = EXCEPTION_ACCESS_VIOLATION, std::string name = "ACCESS VIOLATION",
+                         std::optional<uint32_t> parameterCount = 2, std::string readWrite = "read");
+// The same instruction fault, with a last vectored handler that would continue it.
+FaultCase withLaterHandler(FaultCase fault);
+
+// A message that a fault on the dialog's thread waits for.
+constexpr UINT FAULT_MESSAGE = WM_APP + 0x2A;
+
+// Has the dialog's thread run the code at `start` from the program's own window procedure. The
+// HEX edit's filter procedure hands every message that it does not handle itself to the edit's
+// standard procedure, whose address the edit keeps in its GWLP_USERDATA slot: that slot is given a
+// procedure (at PROCEDURE_OFFSET in the page) that runs `start` for FAULT_MESSAGE and hands every
+// other message on as before, and FAULT_MESSAGE is sent to the edit, without waiting for it
+// (SendNotifyMessage) or, when `send`, waiting for its result. The dialog's thread then runs the
+// code while it runs the program's window procedure, as code of the program's own would run, and
+// as a message sent from another process comes: called back from the system while the thread
+// waits for messages, where 64-bit Windows and Wine drop an exception that nobody handled
+// (fault_barrier.h). (Stopping the thread from outside and setting
+// its next instruction instead may stop it anywhere, also inside Wine's own code holding Wine's
+// locks: measured under Wine 8, now and then inside Xlib with its display lock held, and a report's
+// box on that thread then waited for that lock for ever.) Returns false if it could not.
+bool runFromWindowProcedure(HWND dialog, const RemoteBlock& page, uintptr_t start, bool send = false,
+                            LRESULT* result = nullptr);
 
 // A fault raised in a process: what it knows of the record to come.
 class InjectedFault {
  public:
-  // Writes what the fault needs into the process and starts the thread that faults there, or
-  // redirects the dialog's thread (dialogThread, its identifier) there.
-  InjectedFault(HANDLE process, const FaultCase& fault, DWORD dialogThread = 0);
+  // Writes what the fault needs into the process and starts the thread that faults there, or (a
+  // fault on the dialog's thread) has the dialog's thread run it from a window procedure
+  // (runFromWindowProcedure).
+  InjectedFault(HANDLE process, const FaultCase& fault, HWND dialog = nullptr);
   bool started() const { return started_; }
   const std::string& failure() const { return failure_; }
   // Call while the process is still there (its crash box open): the stack pointer is read from it.

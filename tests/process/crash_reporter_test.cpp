@@ -17,7 +17,8 @@
 
 namespace {
 // Every instruction fault, the program's own fault on the dialog's thread, running where nothing may
-// run, and exceptions raised in software.
+// run, and exceptions raised in software that nobody handles. (Which exceptions are the program's
+// faults and which pass by: crash_origin_test.cpp.)
 const std::vector<FaultCase>& faultTable() {
   static const std::vector<FaultCase> table = [] {
     std::vector<FaultCase> all = instructionFaults();
@@ -32,9 +33,6 @@ const std::vector<FaultCase>& faultTable() {
       raisedCase("RaiseException, first parameter neither 0 nor 1", 0xE0000002, 0, {8, 0, 0}, false, "UNKNOWN",
                  "other"),
       raisedCase("RaiseException, a known code", EXCEPTION_FLT_OVERFLOW, 0, {1}, false, "FLOAT OVERFLOW", "write"),
-      // Handled by a vectored handler added after start-up, the exception would be survived; the
-      // reporter comes first and ends the process all the same.
-      raisedCase("RaiseException, a later handler would continue it", 0xE0000001, 0, {0}, true, "UNKNOWN", "read"),
     };
     all.insert(all.end(), more.begin(), more.end());
     return all;

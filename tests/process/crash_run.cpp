@@ -45,13 +45,14 @@ void dismiss(HWND box) { PostMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0); }
 }  // namespace
 
 namespace {
-// A fault on another thread while the box is shown: that thread waits for the first report to end
-// the process, so no second box comes and the log stays as it is.
-void expectNoSecondReport(HANDLE process, HWND box, const FaultCase& second, const std::string& folder,
+// A second fault while the box is shown: on another thread, that thread waits for the first report
+// to end the process; on the reporting thread itself, the process ends at once with the first
+// fault's code. Either way no second box comes and the log stays as it is.
+void expectNoSecondReport(HANDLE process, HWND dialog, HWND box, const FaultCase& second, const std::string& folder,
                           const std::string& logBefore) {
   SCOPED_TRACE("a second fault while the box is shown: " + second.what);
   long addressDistance = 0;
-  InjectedFault injected(process, asDeliveredHere(second, &addressDistance));
+  InjectedFault injected(process, asDeliveredHere(second, &addressDistance), dialog);
   ASSERT_TRUE(injected.started()) << injected.failure();
   // Its box, were there one, comes within the time the first one took.
   HWND secondBox = nullptr;
@@ -74,7 +75,7 @@ CrashSeen crash(const std::string& folder, const FaultCase& tableCase, const Fau
   if (!dialog) return seen;
   const MessageBoxCalls boxCalls(numvue.id(), dialog);
   EXPECT_TRUE(boxCalls.recording()) << "numvue.exe's calls of MessageBoxA cannot be recorded";
-  InjectedFault injected(numvue.process(), fault, GetWindowThreadProcessId(dialog, nullptr));
+  InjectedFault injected(numvue.process(), fault, dialog);
   EXPECT_TRUE(injected.started()) << injected.failure();
   if (!injected.started()) return seen;
   const auto expectedHere = [&] {
@@ -99,7 +100,7 @@ CrashSeen crash(const std::string& folder, const FaultCase& tableCase, const Fau
     expectRecord(seen.boxText, expectedHere());
     EXPECT_EQ(boxCalls.count(), 1);
     if (boxCalls.count() > 0) expectCrashBoxCall(boxCalls.first(), seen.boxText);
-    if (secondFault) expectNoSecondReport(numvue.process(), box, *secondFault, folder, seen.logWhileShown);
+    if (secondFault) expectNoSecondReport(numvue.process(), dialog, box, *secondFault, folder, seen.logWhileShown);
     dismiss(box);
   }
   seen.exitCode = numvue.waitForExit(REPORT_END_WAIT_MS);

@@ -8,6 +8,7 @@
 #include <vector>
 
 constexpr size_t CODE_PAGE_SIZE = 0x1000;
+constexpr size_t PROCEDURE_OFFSET = 0x600;      // a window procedure that runs the program for one message
 constexpr size_t LATER_HANDLER_OFFSET = 0x700;  // a vectored handler that continues any exception
 constexpr size_t STACK_SLOT_OFFSET = 0x800;     // the stack pointer as it is at the fault
 constexpr size_t ZERO_OFFSET = 0x808;           // a zero divisor
@@ -58,12 +59,30 @@ struct FaultProgram {
 // GATE_OFFSET is nonzero (so that a test can order the faults of several threads); loads LOADED_REGISTERS, keeps the stack pointer at
 // STACK_SLOT_OFFSET (as it is at the fault), then faults. If the fault were ever continued, the
 // thread would just end. `page` is where the page is in the process.
+// With laterHandler it first adds a last vectored handler that continues every exception (the
+// faulting instruction then runs again, and faults again, for as long as nothing ends the process).
 FaultProgram instructionFault(InstructionFault fault, uintptr_t page, HeapDamage damage = HeapDamage::None,
-                              bool gated = false);
+                              bool gated = false, bool laterHandler = false);
+
+// Loads LOADED_REGISTERS, keeps the stack pointer at STACK_SLOT_OFFSET and goes on at `target`
+// (an instruction of numvue.exe's own that faults with those registers), leaving every register as
+// loaded; with laterHandler it first adds a last vectored handler that continues every exception.
+FaultProgram jumpInto(uintptr_t page, uintptr_t target, bool laterHandler);
+
+// function(arguments...), as the code that a thread or a window procedure runs: the arguments
+// replace the ones it was called with. The x86-64 variant jumps to the function, so that the
+// function returns straight to the caller and no frame of this code (which has no unwind
+// information) lies between them; the x86 variant calls it and returns, taking `popOnReturn` bytes
+// of the caller's arguments off the stack (4 for a thread, 16 for a window procedure).
+std::vector<uint8_t> callWith(uintptr_t function, const std::vector<uintptr_t>& arguments, uint16_t popOnReturn);
+
+// A window procedure that goes on at `start` for this message, with the procedure's arguments as
+// they came, and hands every other one to the procedure `otherwise` (through CallWindowProcA).
+std::vector<uint8_t> onMessage(UINT message, uintptr_t start, uintptr_t otherwise);
 
 // RaiseException(code, flags, count, arguments at ARGUMENTS_OFFSET); with laterHandler it first
 // adds a last vectored handler that continues every exception, so the exception is one the
-// process would survive if it reached that handler. A thread procedure: returns 0 if
+// process would survive if it reached that handler. A thread procedure: the thread ends if
 // RaiseException returns.
 std::vector<uint8_t> raiseException(uintptr_t page, DWORD code, DWORD flags, DWORD count, bool laterHandler);
 // The code of the handler that raiseException(..., true) registers, for LATER_HANDLER_OFFSET.

@@ -21,6 +21,16 @@ class MessageBoxCalls {
   // The first call's parameters (valid once count() > 0).
   const CapturedMessageBox& first() const { return *view_; }
 
+  // From now on each WriteFile of the program waits this long first; SetTimer of the program fails;
+  // the box's call, once answered, does not come back.
+  void delayWrites(DWORD milliseconds) { view_->writeDelayMs = static_cast<LONG>(milliseconds); }
+  void failTimers() { view_->failTimers = 1; }
+  void holdAfterAnswer() { view_->holdAfterAnswer = 1; }
+  // What came to pass in the program (message_box_capture.h).
+  LONG writes() const { return view_ ? view_->writes : 0; }
+  bool boxAnswered() const { return view_ && view_->boxAnswered; }
+  bool libraryShutdown() const { return view_ && view_->libraryShutdown; }
+
  private:
   HANDLE section_ = nullptr;
   CapturedMessageBox* view_ = nullptr;

@@ -11,6 +11,10 @@ const char* probeCase(const FaultCase& fault) {
     case Trigger::ExecuteReadWritePage: return "execute-rw";
     case Trigger::ExecuteUnmapped: return "execute-unmapped";
     case Trigger::RaiseException: return nullptr;
+    // Found in the program's code or a system DLL: no probe raises these (the tests that use them
+    // do not run under an emulator).
+    case Trigger::ProgramCode: return nullptr;
+    case Trigger::SystemCall: return nullptr;
     case Trigger::Instruction: break;
   }
   switch (fault.instruction) {
