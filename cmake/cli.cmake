@@ -20,7 +20,7 @@ if(WIN32)
     # program writes the native program's very bytes for a table of values, in a few starts.
     if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
       add_test(NAME numvue_cli_contract COMMAND ${NUMVUE_CLI_TEST} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:numvue-cli>)
-      set_tests_properties(numvue_cli_contract PROPERTIES TIMEOUT 2400)
+      set_tests_properties(numvue_cli_contract PROPERTIES TIMEOUT 3600)  # 868 s at load 25; 180 starts: 1215 s at load 12-18
     endif()
     set(NUMVUE_NATIVE_CLI ${CMAKE_SOURCE_DIR}/build/native/numvue-cli CACHE FILEPATH
         "The native numvue-cli that the Windows one is compared with (skipped where it is missing)")

@@ -136,7 +136,7 @@ add_dependencies(dialog_tests clipboard_holder)
 if(NUMVUE_WINE_TESTS)
   # The code-page tests need a code page of their own (below).
   add_test(NAME dialog_tests COMMAND dialog_tests --gtest_filter=-AnsiCodePage*:CodePage*)
-  set_tests_properties(dialog_tests PROPERTIES TIMEOUT 1800)  # 388 s on a two-core machine at load 15
+  set_tests_properties(dialog_tests PROPERTIES TIMEOUT 3600)  # 388 s on two cores at load 15; 1074 s at load 17
 endif()
 
 # The TXT field and the copy under the ANSI code pages users have. Each code page has a Wine prefix

@@ -2,7 +2,6 @@
 // so the process tests, whose host is another program, never see the icon there; here the host is
 // a window of the test process and the dialog is created in the same process, where the message
 // goes through on every platform.
-#include <optional>
 #include "app/companion.h"
 #include "tests/win32/dialog_fixture.h"
 #include "tests/win32/host_on_command_line.h"
@@ -34,26 +33,17 @@ HWND createHost(HICON bigIcon, HICON smallIcon) {
   return host;
 }
 
-class CompanionIconTest : public DialogTest {
+class CompanionIconTest : public CompanionDialogTest {
  protected:
-  void SetUp() override {
+  HWND makeHost() override {
     bigIcon_ = LoadIconA(nullptr, IDI_WARNING);
     smallIcon_ = LoadIconA(nullptr, IDI_QUESTION);
-    host_ = createHost(bigIcon_, smallIcon_);
-    ASSERT_NE(host_, nullptr);
+    HWND host = createHost(bigIcon_, smallIcon_);
     bigIconRequests = 0;
-    hostArgument_.emplace(host_);
-    DialogTest::SetUp();
-  }
-  void TearDown() override {
-    DialogTest::TearDown();
-    hostArgument_.reset();
-    if (host_) DestroyWindow(host_);
+    return host;
   }
 
   HICON bigIcon_ = nullptr, smallIcon_ = nullptr;
-  HWND host_ = nullptr;
-  std::optional<HostOnTheCommandLine> hostArgument_;
 };
 
 TEST_F(CompanionIconTest, TheCompanionShowsTheHostsBigIcon) {

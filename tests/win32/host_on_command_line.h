@@ -6,9 +6,11 @@
 // on every platform and its end can be timed by the test's own clock.
 #include <windows.h>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include "app/command_line.h"
 #include "app/companion.h"
+#include "tests/win32/dialog_fixture.h"
 
 class HostOnTheCommandLine {
  public:
@@ -28,4 +30,25 @@ class HostOnTheCommandLine {
  private:
   ArgumentList& kept_;
   const ArgumentList own_;
+};
+
+// A dialog test whose dialog starts as the companion of a host window that the test makes first
+// (makeHost) and that lives until the dialog has ended.
+class CompanionDialogTest : public DialogTest {
+ protected:
+  virtual HWND makeHost() = 0;
+  void SetUp() override {
+    host_ = makeHost();
+    ASSERT_NE(host_, nullptr);
+    hostArgument_.emplace(host_);
+    DialogTest::SetUp();
+  }
+  void TearDown() override {
+    DialogTest::TearDown();
+    hostArgument_.reset();
+    if (host_) DestroyWindow(host_);
+  }
+
+  HWND host_ = nullptr;
+  std::optional<HostOnTheCommandLine> hostArgument_;
 };

@@ -5,7 +5,6 @@
 // tick after the host is gone closes the companion. That the ticks come every 10 ms is
 // dialog_timers_test.cpp; the real program's end after its host's, timed from outside, is
 // tests/process/companion_test.cpp.
-#include <optional>
 #include "app/companion.h"
 #include "tests/win32/dialog_fixture.h"
 #include "tests/win32/host_on_command_line.h"
@@ -45,22 +44,11 @@ TEST_F(StandaloneWatchdogTest, TicksDoNothing) {
   EXPECT_EQ(text(IDC_HEX_EDIT), "1234");
 }
 
-class CompanionWatchdogTest : public DialogTest {
+class CompanionWatchdogTest : public CompanionDialogTest {
  protected:
-  void SetUp() override {
-    host_ = CreateWindowExA(0, "STATIC", "host", WS_POPUP, 0, 0, 100, 50, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    ASSERT_NE(host_, nullptr);
-    hostArgument_.emplace(host_);
-    DialogTest::SetUp();
+  HWND makeHost() override {
+    return CreateWindowExA(0, "STATIC", "host", WS_POPUP, 0, 0, 100, 50, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   }
-  void TearDown() override {
-    DialogTest::TearDown();
-    hostArgument_.reset();
-    if (host_) DestroyWindow(host_);
-  }
-
-  HWND host_ = nullptr;
-  std::optional<HostOnTheCommandLine> hostArgument_;
 };
 
 TEST_F(CompanionWatchdogTest, TheFirstTickAfterTheHostIsGoneClosesTheCompanion) {
