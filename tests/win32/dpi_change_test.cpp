@@ -2,6 +2,7 @@
 // the system suggests, sent as Windows sends it. The window takes the rectangle, the controls, the
 // operation font and every icon follow the new DPI, and nothing of the user's state changes. Under
 // Wine, as on Windows before 10 1703, the program moves the controls itself.
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -273,11 +274,17 @@ TEST_F(DpiChangeTest, NoFontBitmapOrIconIsLeftBehindOver100ChangesBackAndForth) 
     changeDpi(dpi, suggestedAt(dpi, window96));
     changeDpi(96, window96);
   }
+  const DWORD gdiAfter = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  const DWORD userAfter = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+  std::printf("[ figure ] over 100 DPI changes and back: %u fonts, bitmaps and icons of the program's own live before, "
+              "%u after; GetGuiResources GDI %lu -> %lu, USER %lu -> %lu\n",
+              static_cast<unsigned>(steady), static_cast<unsigned>(liveHandles.size()), gdiBefore, gdiAfter, userBefore,
+              userAfter);
   EXPECT_GE(steady, 10u) << "the look at 96 DPI (a font, the buttons' and the window's icons) was not made anew";
   EXPECT_EQ(liveHandles.size(), steady) << "fonts, bitmaps or icons made over 100 changes and not freed";
   EXPECT_EQ(unknownFrees, startingLookFreed) << "freed what it had not made";
-  EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdiBefore);
-  EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), userBefore);
+  EXPECT_EQ(gdiAfter, gdiBefore);
+  EXPECT_EQ(userAfter, userBefore);
   expectLookOf(96);
 }
 }  // namespace
