@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 #include "tests/helpers/redirected_import.h"
 #include "tests/win32/dialog_fixture.h"
@@ -173,7 +174,10 @@ TEST_F(DpiChangeTest, TheAboutBoxsIconFollowsItsNewSize) {
 // test program's imports of the functions that make and free fonts, bitmaps and icons point at
 // stand-ins that keep the set of live handles. (Wine's GetGuiResources counts nothing; where it
 // counts, as on Windows, its counts are compared too.)
-std::set<void*> liveHandles;
+// GDI objects (fonts, bitmaps) and icons (USER objects) are counted apart: the two tables hand out
+// handles independently, so a live font and a live icon may have the same value.
+enum class Table { gdi, user };
+std::set<std::pair<Table, void*>> liveHandles;
 int unknownFrees;
 
 template <typename Function>
@@ -184,11 +188,11 @@ struct Tracked {
       : import(dll, name, standIn), real(reinterpret_cast<Function>(import.original())) {}
 };
 
-void made(void* handle) {
-  if (handle) liveHandles.insert(handle);
+void made(Table table, void* handle) {
+  if (handle) liveHandles.emplace(table, handle);
 }
-void freed(void* handle) {
-  if (handle && liveHandles.erase(handle) == 0) ++unknownFrees;
+void freed(Table table, void* handle) {
+  if (handle && liveHandles.erase({table, handle}) == 0) ++unknownFrees;
 }
 
 Tracked<decltype(&CreateFontA)>* createFont;
@@ -203,41 +207,41 @@ Tracked<decltype(&DestroyIcon)>* destroyIcon;
 HFONT WINAPI trackedCreateFont(int h, int w, int e, int o, int wt, DWORD i, DWORD u, DWORD s, DWORD c, DWORD op,
                                DWORD cp, DWORD q, DWORD p, LPCSTR face) {
   HFONT font = createFont->real(h, w, e, o, wt, i, u, s, c, op, cp, q, p, face);
-  made(font);
+  made(Table::gdi, font);
   return font;
 }
 HFONT WINAPI trackedCreateFontIndirect(const LOGFONTA* font) {
   HFONT made_ = createFontIndirect->real(font);
-  made(made_);
+  made(Table::gdi, made_);
   return made_;
 }
 HBITMAP WINAPI trackedCreateDibSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
                                        DWORD offset) {
   HBITMAP bitmap = createDibSection->real(dc, info, usage, bits, section, offset);
-  made(bitmap);
+  made(Table::gdi, bitmap);
   return bitmap;
 }
 HBITMAP WINAPI trackedCreateBitmap(int w, int h, UINT planes, UINT bits, const void* data) {
   HBITMAP bitmap = createBitmap->real(w, h, planes, bits, data);
-  made(bitmap);
+  made(Table::gdi, bitmap);
   return bitmap;
 }
 BOOL WINAPI trackedDeleteObject(HGDIOBJ object) {
-  freed(object);
+  freed(Table::gdi, object);
   return deleteObject->real(object);
 }
 HICON WINAPI trackedCreateIconIndirect(ICONINFO* info) {
   HICON icon = createIconIndirect->real(info);
-  made(icon);
+  made(Table::user, icon);
   return icon;
 }
 HANDLE WINAPI trackedLoadImage(HINSTANCE module, LPCSTR name, UINT type, int w, int h, UINT flags) {
   HANDLE image = loadImage->real(module, name, type, w, h, flags);
-  if (!(flags & LR_SHARED)) made(image);
+  if (!(flags & LR_SHARED)) made(Table::user, image);
   return image;
 }
 BOOL WINAPI trackedDestroyIcon(HICON icon) {
-  freed(icon);
+  freed(Table::user, icon);
   return destroyIcon->real(icon);
 }
 
