@@ -2,8 +2,10 @@
 // the system suggests, sent as Windows sends it. The window takes the rectangle, the controls, the
 // operation font and every icon follow the new DPI, and nothing of the user's state changes. Under
 // Wine, as on Windows before 10 1703, the program moves the controls itself.
+#include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 #include "tests/helpers/redirected_import.h"
 #include "tests/win32/dialog_fixture.h"
@@ -172,7 +174,10 @@ TEST_F(DpiChangeTest, TheAboutBoxsIconFollowsItsNewSize) {
 // test program's imports of the functions that make and free fonts, bitmaps and icons point at
 // stand-ins that keep the set of live handles. (Wine's GetGuiResources counts nothing; where it
 // counts, as on Windows, its counts are compared too.)
-std::set<void*> liveHandles;
+// GDI objects (fonts, bitmaps) and icons (USER objects) are counted apart: the two tables hand out
+// handles independently, so a live font and a live icon may have the same value.
+enum class Table { gdi, user };
+std::set<std::pair<Table, void*>> liveHandles;
 int unknownFrees;
 
 template <typename Function>
@@ -183,11 +188,11 @@ struct Tracked {
       : import(dll, name, standIn), real(reinterpret_cast<Function>(import.original())) {}
 };
 
-void made(void* handle) {
-  if (handle) liveHandles.insert(handle);
+void made(Table table, void* handle) {
+  if (handle) liveHandles.emplace(table, handle);
 }
-void freed(void* handle) {
-  if (handle && liveHandles.erase(handle) == 0) ++unknownFrees;
+void freed(Table table, void* handle) {
+  if (handle && liveHandles.erase({table, handle}) == 0) ++unknownFrees;
 }
 
 Tracked<decltype(&CreateFontA)>* createFont;
@@ -202,41 +207,41 @@ Tracked<decltype(&DestroyIcon)>* destroyIcon;
 HFONT WINAPI trackedCreateFont(int h, int w, int e, int o, int wt, DWORD i, DWORD u, DWORD s, DWORD c, DWORD op,
                                DWORD cp, DWORD q, DWORD p, LPCSTR face) {
   HFONT font = createFont->real(h, w, e, o, wt, i, u, s, c, op, cp, q, p, face);
-  made(font);
+  made(Table::gdi, font);
   return font;
 }
 HFONT WINAPI trackedCreateFontIndirect(const LOGFONTA* font) {
   HFONT made_ = createFontIndirect->real(font);
-  made(made_);
+  made(Table::gdi, made_);
   return made_;
 }
 HBITMAP WINAPI trackedCreateDibSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
                                        DWORD offset) {
   HBITMAP bitmap = createDibSection->real(dc, info, usage, bits, section, offset);
-  made(bitmap);
+  made(Table::gdi, bitmap);
   return bitmap;
 }
 HBITMAP WINAPI trackedCreateBitmap(int w, int h, UINT planes, UINT bits, const void* data) {
   HBITMAP bitmap = createBitmap->real(w, h, planes, bits, data);
-  made(bitmap);
+  made(Table::gdi, bitmap);
   return bitmap;
 }
 BOOL WINAPI trackedDeleteObject(HGDIOBJ object) {
-  freed(object);
+  freed(Table::gdi, object);
   return deleteObject->real(object);
 }
 HICON WINAPI trackedCreateIconIndirect(ICONINFO* info) {
   HICON icon = createIconIndirect->real(info);
-  made(icon);
+  made(Table::user, icon);
   return icon;
 }
 HANDLE WINAPI trackedLoadImage(HINSTANCE module, LPCSTR name, UINT type, int w, int h, UINT flags) {
   HANDLE image = loadImage->real(module, name, type, w, h, flags);
-  if (!(flags & LR_SHARED)) made(image);
+  if (!(flags & LR_SHARED)) made(Table::user, image);
   return image;
 }
 BOOL WINAPI trackedDestroyIcon(HICON icon) {
-  freed(icon);
+  freed(Table::user, icon);
   return destroyIcon->real(icon);
 }
 
@@ -273,11 +278,17 @@ TEST_F(DpiChangeTest, NoFontBitmapOrIconIsLeftBehindOver100ChangesBackAndForth) 
     changeDpi(dpi, suggestedAt(dpi, window96));
     changeDpi(96, window96);
   }
+  const DWORD gdiAfter = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  const DWORD userAfter = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+  std::printf("[ figure ] over 100 DPI changes and back: %u fonts, bitmaps and icons of the program's own live before, "
+              "%u after; GetGuiResources GDI %lu -> %lu, USER %lu -> %lu\n",
+              static_cast<unsigned>(steady), static_cast<unsigned>(liveHandles.size()), gdiBefore, gdiAfter, userBefore,
+              userAfter);
   EXPECT_GE(steady, 10u) << "the look at 96 DPI (a font, the buttons' and the window's icons) was not made anew";
   EXPECT_EQ(liveHandles.size(), steady) << "fonts, bitmaps or icons made over 100 changes and not freed";
   EXPECT_EQ(unknownFrees, startingLookFreed) << "freed what it had not made";
-  EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdiBefore);
-  EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), userBefore);
+  EXPECT_EQ(gdiAfter, gdiBefore);
+  EXPECT_EQ(userAfter, userBefore);
   expectLookOf(96);
 }
 }  // namespace

@@ -156,16 +156,34 @@ TEST_F(LookAtDpi, EveryCaptionFitsItsControlWithAMargin) {
   }
 }
 
+// The window's size as its template asks for it at this DPI: 193 x 169 dialog units in the dialog's
+// font, and the frame around them; what Windows gives it on a screen large enough. The tests' own
+// screen is 1024 x 768, and Wine makes no window larger than the screen (at 240 and 288 DPI the
+// window is cut to it), so the size is worked out from the template; where it fits the screen, it
+// must be the window's own.
 TEST_F(LookAtDpi, TheWindowFitsA4kScreenAlsoWithTheCompanionRow) {
+  RECT asked{0, 0, 193, 169};
+  ASSERT_TRUE(MapDialogRect(dialog(), &asked));
+  AdjustWindowRectEx(&asked, static_cast<DWORD>(GetWindowLongA(dialog(), GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongA(dialog(), GWL_EXSTYLE)));
+  const LONG width = asked.right - asked.left, height = asked.bottom - asked.top;
   RECT window{};
   GetWindowRect(dialog(), &window);
+  if (width <= GetSystemMetrics(SM_CXSCREEN) && height <= GetSystemMetrics(SM_CYSCREEN)) {
+    EXPECT_EQ(window.right - window.left, width);
+    EXPECT_EQ(window.bottom - window.top, height);
+  }
   const RECT companionRow = rectOf(IDC_SET_OPERAND2);
-  const LONG width = window.right - window.left, height = window.bottom - window.top;
   const LONG companionHeight = height + (companionRow.bottom - companionRow.top) + 2;
   EXPECT_LE(width, SCREEN_WIDTH);
   EXPECT_LE(companionHeight, SCREEN_HEIGHT);
-  std::printf("[ figure ] at %d DPI the window is %ld x %ld pixels, %ld high in companion mode\n", expected.dpi, width,
-              height, companionHeight);
+  LOGFONTA font{};
+  GetObjectA(reinterpret_cast<HFONT>(SendMessageA(item(IDC_SHL), WM_GETFONT, 0, 0)), sizeof font, &font);
+  const int buttonIcon = iconSize(reinterpret_cast<HICON>(SendMessageA(item(IDC_CLEAR), BM_GETIMAGE, IMAGE_ICON, 0)));
+  const int bigIcon = iconSize(reinterpret_cast<HICON>(SendMessageA(dialog(), WM_GETICON, ICON_BIG, 0)));
+  std::printf("[ figure ] at %d DPI: operation font %ld x %ld, icons %d (big %d) pixels, window %ld x %ld pixels, "
+              "%ld high in companion mode\n",
+              expected.dpi, font.lfHeight, font.lfWidth, buttonIcon, bigIcon, width, height, companionHeight);
 }
 
 // Where a static's digits are drawn: its text centred across it from its top, from the font's

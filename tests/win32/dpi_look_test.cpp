@@ -119,6 +119,11 @@ TEST_P(DpiLookTest, TheDialogIsDrawnForTheDpiTheProgramSees) {
     run = runLookChecks(c.logPixels);
   }
   ASSERT_TRUE(run.started) << "the child did not start";
+  // The child's figures (the font, icon and window sizes it saw) are shown with the parent's output.
+  for (size_t at = run.output.find("[ figure ]"); at != std::string::npos; at = run.output.find("[ figure ]", at + 1)) {
+    const size_t end = run.output.find_first_of("\r\n", at);
+    std::printf("%s\n", run.output.substr(at, end == std::string::npos ? std::string::npos : end - at).c_str());
+  }
   EXPECT_NE(run.output.find("[  PASSED  ]"), std::string::npos) << run.output;
   EXPECT_EQ(run.exitCode, 0u) << run.output;
 }
