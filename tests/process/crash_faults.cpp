@@ -65,6 +65,13 @@ FaultCase onDialogThread(FaultCase fault) {
   return fault;
 }
 
+FaultCase stoppedAnywhere(FaultCase fault) {
+  fault.what += ", on the dialog's thread stopped from outside";
+  fault.stoppedFromOutside = true;
+  fault.boxMayBeMissing = true;
+  return fault;
+}
+
 FaultCase onDamagedHeap(FaultCase fault, HeapDamage damage, const std::string& how) {
   fault.what += ", " + how;
   fault.heapDamage = damage;
@@ -214,6 +221,11 @@ InjectedFault::InjectedFault(HANDLE process, const FaultCase& fault, HWND dialog
   }
   if (!written) {
     if (failure_.empty()) failure_ = "WriteProcessMemory failed";
+    return;
+  }
+  if (fault.stoppedFromOutside) {
+    started_ = redirectThread(GetWindowThreadProcessId(dialog, nullptr), start);
+    if (!started_) failure_ = "the dialog's thread could not be redirected";
     return;
   }
   if (fault.onDialogThread) {
