@@ -13,22 +13,18 @@ extern "C" EXCEPTION_DISPOSITION barrierHandler(EXCEPTION_RECORD* exception, voi
   return ExceptionContinueExecution;
 }
 
-// enterBarrier and enterHookBarrier: a frame whose handler is barrierHandler, and in it the call of
-// the procedure with its arguments.
+// enterBarrier: a frame whose handler is barrierHandler, and in it the call of the procedure with its
+// arguments.
 #ifdef _WIN64
 // The handler is named in the function's unwind information, found by the address of the code.
 // Arguments come in rcx, rdx, r8, r9 and on the stack above the caller's 32 bytes of home space;
-// the procedure takes its four in rcx, rdx, r8, r9. (A hook procedure takes three and leaves the
-// fourth, a word of the caller's stack, unread.)
+// the procedure takes its four in rcx, rdx, r8, r9.
 asm(R"(
   .text
   .globl enterBarrier
   .def enterBarrier; .scl 2; .type 32; .endef
-  .globl enterHookBarrier
-  .def enterHookBarrier; .scl 2; .type 32; .endef
   .seh_proc enterBarrier
 enterBarrier:
-enterHookBarrier:
   subq $40, %rsp
   .seh_stackalloc 40
   .seh_endprologue
@@ -47,8 +43,9 @@ enterHookBarrier:
 #else
 // The handler is named in a record on the stack, linked in front of the thread's chain of them (the
 // first word of the thread's block, fs:0) for as long as the call lasts. The procedure comes in ecx,
-// its arguments on the stack; it is stdcall and takes its own arguments off the stack again, the
-// frame pointer restores the stack whatever it took, and the entry takes the caller's off.
+// its arguments on the stack; it is stdcall and takes its own arguments off the stack again (a hook
+// procedure three of the four), the frame pointer restores the stack whatever it took, and the
+// entry takes the caller's four off.
 asm(R"(
   .text
   .globl @enterBarrier@24
@@ -68,22 +65,5 @@ asm(R"(
   movl %ecx, %fs:0
   leave
   ret $16
-
-  .globl @enterHookBarrier@20
-  .def @enterHookBarrier@20; .scl 2; .type 32; .endef
-@enterHookBarrier@20:
-  pushl %ebp
-  movl %esp, %ebp
-  pushl $_barrierHandler
-  pushl %fs:0
-  movl %esp, %fs:0
-  pushl 16(%ebp)
-  pushl 12(%ebp)
-  pushl 8(%ebp)
-  call *%ecx
-  movl -8(%ebp), %ecx
-  movl %ecx, %fs:0
-  leave
-  ret $12
 )");
 #endif

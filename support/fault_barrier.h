@@ -16,10 +16,10 @@
 #include <windows.h>
 #include <cstdint>
 
-// The barrier's entries: procedure(a, b, c, d), or a hook procedure's (a, b, c), called behind a
-// barrier, its result given back. In the 32-bit build the procedure comes in a register (fastcall;
-// `unused` takes the second one) and the arguments lie on the stack as the system passed them to the
-// procedure below, so that each procedure's entry below is one jump.
+// The barrier's entry: procedure(a, b, c, d) called behind a barrier, its result given back. In the
+// 32-bit build the procedure comes in a register (fastcall; `unused` takes the second one) and the
+// arguments lie on the stack as the system passed them to the window procedure below, so that each
+// procedure's entry below is one jump.
 #ifdef _WIN64
 #define BARRIER_ENTRY
 #else
@@ -27,8 +27,6 @@
 #endif
 extern "C" BARRIER_ENTRY uintptr_t enterBarrier(const void* procedure, uintptr_t unused, uintptr_t a, uintptr_t b,
                                                 uintptr_t c, uintptr_t d);
-extern "C" BARRIER_ENTRY uintptr_t enterHookBarrier(const void* procedure, uintptr_t unused, uintptr_t a, uintptr_t b,
-                                                    uintptr_t c);
 
 // A window or dialog procedure behind a barrier: pass behindBarrier<procedure> where the system
 // takes the procedure.
@@ -39,9 +37,9 @@ Result CALLBACK behindBarrier(HWND window, UINT message, WPARAM wParam, LPARAM l
                                           static_cast<uintptr_t>(lParam)));
 }
 
-// A hook procedure behind a barrier.
+// A hook procedure behind a barrier. (It takes three arguments and leaves the fourth.)
 template <HOOKPROC procedure>
 LRESULT CALLBACK hookBehindBarrier(int code, WPARAM wParam, LPARAM lParam) {
-  return static_cast<LRESULT>(enterHookBarrier(reinterpret_cast<const void*>(procedure), 0,
-                                               static_cast<uintptr_t>(code), wParam, static_cast<uintptr_t>(lParam)));
+  return static_cast<LRESULT>(enterBarrier(reinterpret_cast<const void*>(procedure), 0, static_cast<uintptr_t>(code),
+                                           wParam, static_cast<uintptr_t>(lParam), 0));
 }

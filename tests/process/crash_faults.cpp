@@ -2,16 +2,26 @@
 #include <utility>
 #include "tests/process/program_code.h"
 
-FaultCase instructionCase(std::string what, InstructionFault instruction, DWORD code, std::string name,
-                          std::optional<uint32_t> parameterCount, std::string readWrite) {
+namespace {
+// A case with what its record must say.
+FaultCase recordOf(std::string what, Trigger trigger, DWORD code, std::string name,
+                   std::optional<uint32_t> parameterCount, std::string readWrite) {
   FaultCase fault;
   fault.what = std::move(what);
-  fault.trigger = Trigger::Instruction;
-  fault.instruction = instruction;
+  fault.trigger = trigger;
   fault.code = code;
   fault.name = std::move(name);
   fault.parameterCount = parameterCount;
   fault.readWrite = std::move(readWrite);
+  return fault;
+}
+}  // namespace
+
+FaultCase instructionCase(std::string what, InstructionFault instruction, DWORD code, std::string name,
+                          std::optional<uint32_t> parameterCount, std::string readWrite) {
+  FaultCase fault = recordOf(std::move(what), Trigger::Instruction, code, std::move(name), parameterCount,
+                             std::move(readWrite));
+  fault.instruction = instruction;
   return fault;
 }
 
@@ -55,6 +65,13 @@ FaultCase onDialogThread(FaultCase fault) {
   return fault;
 }
 
+FaultCase stoppedAnywhere(FaultCase fault) {
+  fault.what += ", on the dialog's thread stopped from outside";
+  fault.stoppedFromOutside = true;
+  fault.boxMayBeMissing = true;
+  return fault;
+}
+
 FaultCase onDamagedHeap(FaultCase fault, HeapDamage damage, const std::string& how) {
   fault.what += ", " + how;
   fault.heapDamage = damage;
@@ -91,30 +108,20 @@ FaultCase raisedCase(std::string what, DWORD code, DWORD flags, std::vector<ULON
 
 FaultCase programCodeCase(std::string what, std::vector<uint8_t> instruction, bool laterHandler, DWORD code,
                           std::string name, std::optional<uint32_t> parameterCount, std::string readWrite) {
-  FaultCase fault;
-  fault.what = std::move(what);
-  fault.trigger = Trigger::ProgramCode;
+  FaultCase fault = recordOf(std::move(what), Trigger::ProgramCode, code, std::move(name), parameterCount,
+                             std::move(readWrite));
   fault.programBytes = std::move(instruction);
   fault.laterHandler = laterHandler;
-  fault.code = code;
-  fault.name = std::move(name);
-  fault.parameterCount = parameterCount;
-  fault.readWrite = std::move(readWrite);
   return fault;
 }
 
 FaultCase systemCallCase(std::string what, std::string dll, std::string function, std::vector<uintptr_t> arguments,
                          DWORD code, std::string name, std::optional<uint32_t> parameterCount, std::string readWrite) {
-  FaultCase fault;
-  fault.what = std::move(what);
-  fault.trigger = Trigger::SystemCall;
+  FaultCase fault = recordOf(std::move(what), Trigger::SystemCall, code, std::move(name), parameterCount,
+                             std::move(readWrite));
   fault.systemDll = std::move(dll);
   fault.systemFunction = std::move(function);
   fault.systemArguments = std::move(arguments);
-  fault.code = code;
-  fault.name = std::move(name);
-  fault.parameterCount = parameterCount;
-  fault.readWrite = std::move(readWrite);
   return fault;
 }
 
@@ -214,6 +221,11 @@ InjectedFault::InjectedFault(HANDLE process, const FaultCase& fault, HWND dialog
   }
   if (!written) {
     if (failure_.empty()) failure_ = "WriteProcessMemory failed";
+    return;
+  }
+  if (fault.stoppedFromOutside) {
+    started_ = redirectThread(GetWindowThreadProcessId(dialog, nullptr), start);
+    if (!started_) failure_ = "the dialog's thread could not be redirected";
     return;
   }
   if (fault.onDialogThread) {

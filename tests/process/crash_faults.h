@@ -31,6 +31,9 @@ struct FaultCase {
   // The fault is raised on the dialog's own thread, from one of its window procedures, instead of on
   // a thread of its own.
   bool onDialogThread = false;
+  // The fault is raised on the dialog's thread stopped from outside wherever it is and sent on to the
+  // fault, as a debugger or an injected DLL can do.
+  bool stoppedFromOutside = false;
   HeapDamage heapDamage = HeapDamage::None;  // done just before an instruction fault
   bool gated = false;  // an instruction fault waits for InjectedFault::openGate() (after any heap damage)
   // The box needs the process heap inside the system (under Wine the box faults on a dead heap):
@@ -53,6 +56,11 @@ FaultCase executeCase(std::string what, Trigger trigger);
 const std::vector<FaultCase>& instructionFaults();
 // The same fault on the dialog's own thread.
 FaultCase onDialogThread(FaultCase fault);
+// On the dialog's thread stopped from outside wherever it is. That may be inside the system's own
+// code holding a lock that every window of the process needs (measured under Wine 8: inside Xlib,
+// whose lock the box's first drawing then waits for, on whichever thread the box is made), so
+// the box may not come; the record and the code must.
+FaultCase stoppedAnywhere(FaultCase fault);
 // The same instruction fault just after the process heap was damaged.
 FaultCase onDamagedHeap(FaultCase fault, HeapDamage damage, const std::string& how);
 // The same instruction fault by a thread that holds the process heap's lock, taken just before.

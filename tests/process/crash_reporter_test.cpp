@@ -16,8 +16,9 @@
 #include "tests/process/utf8_path.h"
 
 namespace {
-// Every instruction fault, the program's own fault on the dialog's thread, running where nothing may
-// run, and exceptions raised in software that nobody handles. (Which exceptions are the program's
+// Every instruction fault, the program's own fault on the dialog's thread, a fault on that thread
+// stopped from outside anywhere, running where nothing may run, and exceptions raised in software
+// that nobody handles. (Which exceptions are the program's
 // faults and which pass by: crash_origin_test.cpp.)
 const std::vector<FaultCase>& faultTable() {
   static const std::vector<FaultCase> table = [] {
@@ -25,6 +26,7 @@ const std::vector<FaultCase>& faultTable() {
     const std::vector<FaultCase> more = {
       // The program's own faults come on the dialog's thread.
       onDialogThread(instructionFaults()[1]),  // write to address 0
+      stoppedAnywhere(instructionFaults()[1]),
       executeCase("running in a read-write page", Trigger::ExecuteReadWritePage),
       executeCase("running at an unmapped address", Trigger::ExecuteUnmapped),
       raisedCase("RaiseException, unknown code", 0xE0000001, 0, {1, 0x1234}, false, "UNKNOWN", "write"),
@@ -45,9 +47,11 @@ TEST(CrashReporter, EveryFaultIsLoggedShownAndEndsTheProcessWithItsCode) {
     SCOPED_TRACE(fault.what);
     const std::string folder = freshFolder();
     const CrashSeen seen = crash(folder, fault);
-    if (!seen.boxShown) continue;
-    EXPECT_EQ(seen.logWhileShown, seen.boxText) << "the log is written before the box is shown";
-    EXPECT_EQ(readFile(logPath(folder)), seen.boxText);
+    if (!seen.faultRaised) continue;
+    if (seen.boxShown) {
+      EXPECT_EQ(seen.logWhileShown, seen.boxText) << "the log is written before the box is shown";
+      EXPECT_EQ(readFile(logPath(folder)), seen.boxText);
+    }
     EXPECT_EQ(seen.exitCode, seen.code);
   }
 }

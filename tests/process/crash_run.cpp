@@ -78,6 +78,7 @@ CrashSeen crash(const std::string& folder, const FaultCase& tableCase, const Fau
   InjectedFault injected(numvue.process(), fault, dialog);
   EXPECT_TRUE(injected.started()) << injected.failure();
   if (!injected.started()) return seen;
+  seen.faultRaised = true;
   const auto expectedHere = [&] {
     ExpectedRecord expected = injected.expectedRecord();
     if (expected.address) *expected.address += static_cast<uint32_t>(addressDistance);

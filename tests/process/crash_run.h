@@ -20,6 +20,7 @@ std::string logPath(const std::string& folder);  // beside numvue.exe in that fo
 void expectRecord(const std::string& record, const ExpectedRecord& expected);
 
 struct CrashSeen {
+  bool faultRaised = false;  // the process started and the fault was raised in it
   bool boxShown = false;
   std::string boxText;
   std::string logWhileShown;  // the log as it was while the box was on screen

@@ -34,6 +34,10 @@ class RemoteBlock {
 // Returns the thread's handle (the caller closes it), or null.
 HANDLE startRemoteThread(HANDLE process, uintptr_t start, uintptr_t parameter = 0);
 
+// Takes over a running thread of the other process: it stops wherever it is and goes on at
+// `start`, on its own stack as it stands. False if the thread could not be redirected.
+bool redirectThread(DWORD threadId, uintptr_t start);
+
 // Calls the thread procedure at `start` with `parameter` on a thread of the other process and gives
 // the value it returned (its low 32 bits), or STILL_ACTIVE if it did not return in time. The thread
 // then sleeps for good instead of ending: under qemu the end of a thread started from outside

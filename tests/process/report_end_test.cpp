@@ -30,6 +30,14 @@ struct Scene {
     calls = std::make_unique<MessageBoxCalls>(numvue.id(), dialog);
     return calls->recording();
   }
+
+  // Raises the fault and waits for its box (null when none came in time).
+  HWND faultAndBox(const FaultCase& fault, DWORD timeoutMs = 10000) {
+    injected = std::make_unique<InjectedFault>(numvue.process(), fault);
+    EXPECT_TRUE(injected->started()) << injected->failure();
+    return injected->started() ? waitForProcessWindow(numvue.id(), CRASH_CAPTION, timeoutMs) : nullptr;
+  }
+  std::unique_ptr<InjectedFault> injected;
 };
 
 DWORD clickOkAndTimeTheEnd(HWND box, NumvueProcess& numvue, DWORD* exitCode) {
@@ -46,9 +54,7 @@ TEST(ReportEnd, TheBoxsDestructionEndsTheProcessAtOnce) {
   Scene scene;
   ASSERT_TRUE(scene.start());
   scene.calls->holdAfterAnswer();
-  InjectedFault fault(scene.numvue.process(), breakpoint());
-  ASSERT_TRUE(fault.started()) << fault.failure();
-  HWND box = waitForProcessWindow(scene.numvue.id(), CRASH_CAPTION);
+  HWND box = scene.faultAndBox(breakpoint());
   ASSERT_NE(box, nullptr);
   DWORD exitCode = 0;
   const DWORD took = clickOkAndTimeTheEnd(box, scene.numvue, &exitCode);
@@ -76,9 +82,7 @@ TEST(ReportEnd, NoLibraryShutdownCodeRunsAtTheEndOfAReport) {
     ASSERT_TRUE(scene.start());
     DWORD exitCode = STILL_ACTIVE;
     if (end.crash) {
-      InjectedFault fault(scene.numvue.process(), breakpoint());
-      ASSERT_TRUE(fault.started()) << fault.failure();
-      HWND box = waitForProcessWindow(scene.numvue.id(), CRASH_CAPTION);
+      HWND box = scene.faultAndBox(breakpoint());
       ASSERT_NE(box, nullptr);
       clickOkAndTimeTheEnd(box, scene.numvue, &exitCode);
       EXPECT_EQ(exitCode, breakpoint().code);
@@ -110,16 +114,14 @@ TEST(ReportEnd, ASlowLogStillGetsTheWholeRecordAndTheBox) {
   Scene scene;
   ASSERT_TRUE(scene.start());
   scene.calls->delayWrites(WRITE_MS);
-  InjectedFault fault(scene.numvue.process(), breakpoint());
-  ASSERT_TRUE(fault.started()) << fault.failure();
   const DWORD start = GetTickCount();
-  HWND box = waitForProcessWindow(scene.numvue.id(), CRASH_CAPTION, WRITE_MS + REPORT_END_WAIT_MS);
+  HWND box = scene.faultAndBox(breakpoint(), WRITE_MS + REPORT_END_WAIT_MS);
   ASSERT_NE(box, nullptr) << "no box; the process " << (scene.numvue.waitForExit(0) == STILL_ACTIVE ? "runs" : "ended")
                           << ", " << scene.calls->writes() << " writes came back";
   std::printf("the box came %lu ms after the fault\n", static_cast<unsigned long>(GetTickCount() - start));
   EXPECT_GE(GetTickCount() - start, WRITE_MS - 100) << "the write was not slow";
   const std::string record = messageBoxText(box);
-  expectRecord(record, fault.expectedRecord());
+  expectRecord(record, scene.injected->expectedRecord());
   EXPECT_EQ(readFile(logPath(scene.folder)), record);
   DWORD exitCode = 0;
   clickOkAndTimeTheEnd(box, scene.numvue, &exitCode);
@@ -132,9 +134,7 @@ TEST(ReportEnd, ABoxThatCannotBeWatchedStaysPastTheDeadline) {
   Scene scene;
   ASSERT_TRUE(scene.start());
   scene.calls->failTimers();
-  InjectedFault fault(scene.numvue.process(), breakpoint());
-  ASSERT_TRUE(fault.started()) << fault.failure();
-  HWND box = waitForProcessWindow(scene.numvue.id(), CRASH_CAPTION);
+  HWND box = scene.faultAndBox(breakpoint());
   ASSERT_NE(box, nullptr);
   pumpFor(REPORT_DEADLINE_MS + 5000);
   ASSERT_EQ(WaitForSingleObject(scene.numvue.process(), 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "the process ended";
