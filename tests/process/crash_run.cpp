@@ -20,6 +20,12 @@ namespace {
 // Wine's message boxes ignore MB_TOPMOST (only MB_SYSTEMMODAL puts them on top).
 bool runningUnderWine() { return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr; }
 
+// A box in its message loop answers at once; a busy machine gets a few seconds.
+bool takesMessages(HWND box) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutA(box, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result) != 0;
+}
+
 // The box that the crash reporter shows: always on top, owned by no window, one OK button.
 void expectCrashBoxLook(HWND box) {
   if (!runningUnderWine()) {
@@ -90,6 +96,10 @@ CrashSeen crash(const std::string& folder, const FaultCase& tableCase, const Fau
     return (box = findProcessWindow(numvue.id(), CRASH_CAPTION)) != nullptr ||
            WaitForSingleObject(numvue.process(), 0) == WAIT_OBJECT_0;
   });
+  // A thread stopped from outside may hold the window system's lock (under Wine, Xlib's, in the
+  // process): a box made then can be stopped half-way, before its button has its text, and never
+  // takes a message. Such a box is not shown; the deadline ends the process.
+  if (box && fault.boxMayBeMissing && !takesMessages(box)) box = nullptr;
   seen.boxShown = box != nullptr;
   if (!fault.boxMayBeMissing) {
     EXPECT_TRUE(seen.boxShown) << "no \"Critical error\" box";
