@@ -247,12 +247,12 @@ BOOL WINAPI trackedDestroyIcon(HICON icon) {
 }
 
 TEST_F(DpiChangeTest, NoFontBitmapOrIconIsLeftBehindOver100ChangesBackAndForth) {
-  // Under qemu's emulation of 32-bit Wine this count has come out below where it started (10
-  // before, 1 after) and the test program has fallen after it, in every run so far; the 64-bit
-  // build counts the same code's objects. Until that is understood the count is not taken there.
+  // Under qemu's emulation of 32-bit Wine this count has now and then come out below where it
+  // started (10 before, 1 after), the test program falling after it; the 64-bit build counts the
+  // same code's objects. Until that is understood the count is not taken there.
   const char* emulated = std::getenv("NUMVUE_EMULATED_32BIT");
   if (emulated && std::string(emulated) == "1")
-    GTEST_SKIP() << "the objects' count is not taken under the 32-bit emulator (it has fallen there; see the comment)";
+    GTEST_SKIP() << "the objects' count is not taken under the 32-bit emulator (it has failed there now and then; see the comment)";
   liveHandles.clear();
   unknownFrees = 0;
   Tracked<decltype(&CreateFontA)> fonts("gdi32.dll", "CreateFontA", reinterpret_cast<void*>(trackedCreateFont));
