@@ -95,8 +95,15 @@ numvue_warnings(numvue)
 
 # Test programs link statically too, so that Wine needs no MinGW DLLs beside them.
 set(NUMVUE_TEST_LINK -static)
+# What every GoogleTest program of these builds carries: the redirection of imports that several
+# tests use, and the quieting of debug output under the 32-bit emulator that keeps a failed or
+# skipped check from ending the program there (tests/helpers/quiet_debug_output.cpp).
+add_library(numvue_gtest_windows OBJECT tests/helpers/redirected_import.cpp tests/helpers/quiet_debug_output.cpp)
+target_include_directories(numvue_gtest_windows PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+numvue_warnings(numvue_gtest_windows)
 if(NUMVUE_HAVE_GTEST)
   target_link_options(codec_tests PRIVATE ${NUMVUE_TEST_LINK})
+  target_link_libraries(codec_tests PRIVATE numvue_gtest_windows)
 endif()
 
 # Helpers of the tests, built beside them. A DLL of hooks that makes a DS_SYSMODAL dialog topmost
@@ -121,13 +128,26 @@ target_link_options(clipboard_holder PRIVATE ${NUMVUE_TEST_LINK})
 numvue_warnings(clipboard_holder)
 
 if(NUMVUE_HAVE_GTEST)
+# A failed and a skipped check are reported and the run goes on, wherever the tests run (under the
+# 32-bit emulator too): a probe that fails and skips on purpose, checked by a script.
+add_executable(failure_probe tests/failure_probe/failure_probe.cpp)
+target_link_libraries(failure_probe PRIVATE numvue_gtest_windows GTest::gtest_main)
+target_link_options(failure_probe PRIVATE ${NUMVUE_TEST_LINK})
+numvue_warnings(failure_probe)
+if(NUMVUE_WINE_TESTS)
+  add_test(NAME failure_report
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/failure_probe/failure_report_check.sh $<TARGET_FILE:failure_probe>
+                   ${CMAKE_CROSSCOMPILING_EMULATOR})
+  set_tests_properties(failure_report PROPERTIES TIMEOUT 120)  # seconds; a few under the emulator
+endif()
+
 # In-process tests of the dialog: they create the real dialog from the real template and drive
 # it with messages.
 file(GLOB NUMVUE_DIALOG_TESTS CONFIGURE_DEPENDS tests/win32/*.cpp)
-add_executable(dialog_tests ${NUMVUE_DIALOG_TESTS} tests/helpers/topmost_at_creation.cpp tests/helpers/redirected_import.cpp
+add_executable(dialog_tests ${NUMVUE_DIALOG_TESTS} tests/helpers/topmost_at_creation.cpp
                tests/helpers/smaller_work_area.cpp ${NUMVUE_RESOURCES})
 target_include_directories(dialog_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(dialog_tests PRIVATE numvue_win32 GTest::gtest)
+target_link_libraries(dialog_tests PRIVATE numvue_win32 numvue_gtest_windows GTest::gtest)
 # Its entry can run the checks of the look at one DPI alone, as a child of the DPI tests.
 target_compile_definitions(dialog_tests PRIVATE NUMVUE_LOOK_CHECKS)
 target_link_options(dialog_tests PRIVATE ${NUMVUE_TEST_LINK})
@@ -206,11 +226,10 @@ file(GLOB NUMVUE_TIMING_TESTS CONFIGURE_DEPENDS tests/timing/*.cpp)
 add_executable(timing_tests ${NUMVUE_TIMING_TESTS} ${NUMVUE_RESOURCES}
                tests/win32/dialog_main.cpp tests/win32/dialog_fixture.cpp tests/win32/clipboard_states.cpp
                tests/win32/clipboard_stand_in.cpp tests/win32/text_blocks.cpp
-               tests/helpers/redirected_import.cpp
                tests/process/numvue_process.cpp tests/process/test_host.cpp tests/process/whole_file.cpp
                tests/process/settings_text.cpp tests/process/utf8_path.cpp)
 target_include_directories(timing_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(timing_tests PRIVATE numvue_win32 GTest::gtest)
+target_link_libraries(timing_tests PRIVATE numvue_win32 numvue_gtest_windows GTest::gtest)
 target_link_options(timing_tests PRIVATE ${NUMVUE_TEST_LINK})
 numvue_warnings(timing_tests)
 add_dependencies(timing_tests clipboard_holder numvue)
@@ -227,7 +246,7 @@ file(GLOB NUMVUE_PROCESS_TESTS CONFIGURE_DEPENDS tests/process/*.cpp)
 if(NUMVUE_PROCESS_TESTS)
   add_executable(process_tests ${NUMVUE_PROCESS_TESTS} tests/helpers/smaller_work_area.cpp)
   target_include_directories(process_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(process_tests PRIVATE numvue_pure GTest::gtest user32 gdi32 version)
+  target_link_libraries(process_tests PRIVATE numvue_pure numvue_gtest_windows GTest::gtest user32 gdi32 version)
   target_link_options(process_tests PRIVATE ${NUMVUE_TEST_LINK})
   target_compile_definitions(process_tests PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
   numvue_warnings(process_tests)

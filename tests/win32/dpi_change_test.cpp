@@ -3,7 +3,7 @@
 // operation font and every icon follow the new DPI, and nothing of the user's state changes. Under
 // Wine, as on Windows before 10 1703, the program moves the controls itself.
 #include <cstdio>
-#include <cstdlib>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -246,13 +246,15 @@ BOOL WINAPI trackedDestroyIcon(HICON icon) {
   return destroyIcon->real(icon);
 }
 
+// Wine's buttons (comctl32 6) keep a copy of every image BM_SETIMAGE hands them and never free the
+// one before (comctl32/button.c), so every change of DPI leaves some ten of the system's own icons
+// behind. A 64-bit process hardly notices; the 32-bit one under the emulator has room for only about
+// 1,200 DIB sections, which these copies use up within some 50 round trips, after which the program's
+// own icons can no longer be made. The count here is of the program's objects: while it is taken,
+// the buttons keep the very image they are given, as their BM_GETIMAGE says they do.
+HANDLE WINAPI imageItself(HANDLE image, UINT, int, int, UINT) { return image; }
+
 TEST_F(DpiChangeTest, NoFontBitmapOrIconIsLeftBehindOver100ChangesBackAndForth) {
-  // Under qemu's emulation of 32-bit Wine this count has now and then come out below where it
-  // started (10 before, 1 after), the test program falling after it; the 64-bit build counts the
-  // same code's objects. Until that is understood the count is not taken there.
-  const char* emulated = std::getenv("NUMVUE_EMULATED_32BIT");
-  if (emulated && std::string(emulated) == "1")
-    GTEST_SKIP() << "the objects' count is not taken under the 32-bit emulator (it has failed there now and then; see the comment)";
   liveHandles.clear();
   unknownFrees = 0;
   Tracked<decltype(&CreateFontA)> fonts("gdi32.dll", "CreateFontA", reinterpret_cast<void*>(trackedCreateFont));
@@ -269,6 +271,11 @@ TEST_F(DpiChangeTest, NoFontBitmapOrIconIsLeftBehindOver100ChangesBackAndForth) 
   for (const RedirectedImport* import : {&fonts.import, &indirectFonts.import, &sections.import, &bitmaps.import,
                                          &deletes.import, &icons.import, &loads.import, &destroys.import})
     ASSERT_TRUE(import->installed());
+  // The module of the buttons' class (comctl32 6, from the manifest), found from its window procedure.
+  HMODULE buttons = nullptr;
+  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                     reinterpret_cast<const char*>(GetClassLongPtrW(item(IDC_SHL), GCLP_WNDPROC)), &buttons);
+  auto buttonCopies = std::make_unique<RedirectedImport>("user32.dll", "CopyImage", reinterpret_cast<void*>(imageItself), buttons);
 
   // The first change frees the look the dialog started with, made before the counting began;
   // from its way back on, whatever is made must be freed again.
@@ -287,6 +294,14 @@ TEST_F(DpiChangeTest, NoFontBitmapOrIconIsLeftBehindOver100ChangesBackAndForth) 
   }
   const DWORD gdiAfter = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
   const DWORD userAfter = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+  // The buttons take copies again, so that none of them frees one of the program's icons when it
+  // is destroyed.
+  if (buttonCopies->installed()) {
+    buttonCopies.reset();
+    for (int id : IMAGE_BUTTONS)
+      if (HANDLE image = reinterpret_cast<HANDLE>(SendMessageA(item(id), BM_GETIMAGE, IMAGE_ICON, 0)))
+        SendMessageA(item(id), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(image));
+  }
   std::printf("[ figure ] over 100 DPI changes and back: %u fonts, bitmaps and icons of the program's own live before, "
               "%u after; GetGuiResources GDI %lu -> %lu, USER %lu -> %lu\n",
               static_cast<unsigned>(steady), static_cast<unsigned>(liveHandles.size()), gdiBefore, gdiAfter, userBefore,
