@@ -76,10 +76,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NUMVUE_FUZZ)
   endforeach()
 endif()
 
-# The process tests' runner (tests/process/run_process_tests.sh) against a stand-in test program:
-# what it runs again, and only under the emulator, what it reports as skipped, retried or failed.
-# A script, the same in every tree: the native tree runs it, not the fuzz tree again.
+# The runner of the process tests and the 32-bit dialog tests (tests/run_in_rounds.sh) against a
+# stand-in test program: what it runs again, and only under the emulator, what it reports as
+# skipped, retried or failed. A script, the same in every tree: the native tree runs it, not the
+# fuzz tree again.
 if(NOT NUMVUE_FUZZ)
-  add_test(NAME process_tests_runner COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/process/run_process_tests_check.sh)
-  set_tests_properties(process_tests_runner PROPERTIES TIMEOUT 120)  # seconds
+  add_test(NAME run_in_rounds COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/run_in_rounds_check.sh)
+  set_tests_properties(run_in_rounds PROPERTIES TIMEOUT 120)  # seconds
 endif()

@@ -153,8 +153,15 @@ target_compile_definitions(dialog_tests PRIVATE NUMVUE_LOOK_CHECKS)
 target_link_options(dialog_tests PRIVATE ${NUMVUE_TEST_LINK})
 numvue_warnings(dialog_tests)
 add_dependencies(dialog_tests clipboard_holder)
-if(NUMVUE_WINE_TESTS)
-  # The code-page tests need a code page of their own (below).
+if(NUMVUE_WINE_TESTS AND CMAKE_SYSTEM_PROCESSOR STREQUAL "i686" AND CMAKE_CROSSCOMPILING_EMULATOR)
+  # The code-page tests need a code page of their own (below). Under the 32-bit emulator Wine now
+  # and then brings the program down, as it does the process tests': in rounds, as they run
+  # (tests/run_in_rounds.sh), and only a test that fell runs again, there alone.
+  add_test(NAME dialog_tests
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/run_in_rounds.sh --round-limit 2400 $<TARGET_FILE:dialog_tests>
+                   ${CMAKE_CROSSCOMPILING_EMULATOR})
+  set_tests_properties(dialog_tests PROPERTIES ENVIRONMENT "GTEST_FILTER=-AnsiCodePage*:CodePage*" TIMEOUT 4000)
+elseif(NUMVUE_WINE_TESTS)
   add_test(NAME dialog_tests COMMAND dialog_tests --gtest_filter=-AnsiCodePage*:CodePage*)
   set_tests_properties(dialog_tests PROPERTIES TIMEOUT 3600)  # 388 s on two cores at load 15; 1074 s at load 17
 endif()
@@ -253,13 +260,12 @@ if(NUMVUE_PROCESS_TESTS)
   add_dependencies(process_tests numvue fault_probe topmost_at_creation message_box_capture)
   if(NUMVUE_WINE_TESTS AND CMAKE_CROSSCOMPILING_EMULATOR)
     # One program for all of them, run by a script that goes on after a test that brings the program
-    # down and, under the 32-bit emulator only, runs a failed test once more
-    # (tests/process/run_process_tests.sh).
-    add_test(NAME process_tests
-             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/process/run_process_tests.sh $<TARGET_FILE:process_tests>
-                     $<TARGET_FILE:numvue> ${CMAKE_CROSSCOMPILING_EMULATOR})
+    # down and, under the 32-bit emulator only, runs a test that fell once more (tests/run_in_rounds.sh).
+    set(NUMVUE_PROCESS_ROUNDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/run_in_rounds.sh --argument $<TARGET_FILE:numvue>
+        --left-out ${CMAKE_CURRENT_SOURCE_DIR}/tests/process/not_under_emulation $<TARGET_FILE:process_tests>)
+    add_test(NAME process_tests COMMAND ${NUMVUE_PROCESS_ROUNDS} ${CMAKE_CROSSCOMPILING_EMULATOR})
     # 596 s for the 64-bit build at load 20; a hung test costs one start's limit (the runner's
-    # NUMVUE_PROCESS_ROUND_LIMIT_S) and fails by its name.
+    # --round-limit, 1500 s) and fails by its name.
     set_tests_properties(process_tests PROPERTIES TIMEOUT 3600)
     # All of them again under a Japanese (932) and a Russian (1251) desktop: code page, keyboard
     # layout and the system's own texts, in the prefixes of the dialog tests' runs of those code
@@ -271,8 +277,7 @@ if(NUMVUE_PROCESS_TESTS)
         list(GET run 1 locale)
         set(name process_tests_cp${code_page}_all)
         add_test(NAME ${name}
-                 COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/process/run_process_tests.sh $<TARGET_FILE:process_tests>
-                         $<TARGET_FILE:numvue> ${CMAKE_CURRENT_SOURCE_DIR}/scripts/wine-run-and-end)
+                 COMMAND ${NUMVUE_PROCESS_ROUNDS} ${CMAKE_CURRENT_SOURCE_DIR}/scripts/wine-run-and-end)
         set_tests_properties(${name} PROPERTIES
           TIMEOUT 3600
           LABELS desktops

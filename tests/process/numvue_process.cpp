@@ -236,7 +236,7 @@ bool NumvueProcess::launch(const std::string& folder, const std::string& command
   PROCESS_INFORMATION created{};
   // Under the 32-bit Wine of the emulator, process creation on a loaded machine now and then fails
   // once and works when tried again. There, and only there, a refused start is tried twice more,
-  // each further try said on a "[ RETRY    ]" line, which run_process_tests.sh reports as a retry
+  // each further try said on a "[ RETRY    ]" line, which run_in_rounds.sh reports as a retry
   // of the test; a command line longer than the platform takes is refused for good. Elsewhere a
   // refused start is the test's failure.
   const int tries = runsUnderEmulation() && writable.size() <= MAX_COMMAND_LINE ? 3 : 1;

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     if (!expectLookAtDpi(std::atoi(argv[2]))) return 2;
     testing::GTEST_FLAG(filter) = LOOK_AT_DPI_TESTS;
     testing::GTEST_FLAG(output) = "";
+    _putenv("TEST_PREMATURE_EXIT_FILE=");  // the parent's file, which says whether the parent ended early
   }
 #endif
   return RUN_ALL_TESTS();

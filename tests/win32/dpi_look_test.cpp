@@ -10,6 +10,8 @@
 // real dialog and checks its look at that DPI (dpi_look_checks.cpp), and puts both values back.
 #include "tests/win32/dpi_look_checks.h"
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include "tests/win32/dialog_fixture.h"
 
@@ -63,9 +65,19 @@ class SavedValue {
 
 struct ChildRun {
   bool started = false;
+  bool timedOut = false;
   DWORD exitCode = 0;
   std::string output;
+  // Whether the child ran its checks to their end, passed or failed: GoogleTest's closing lines.
+  bool ended() const {
+    return output.find("[  PASSED  ]") != std::string::npos || output.find("[  FAILED  ]") != std::string::npos;
+  }
 };
+
+bool emulated() {
+  const char* flag = std::getenv("NUMVUE_EMULATED_32BIT");
+  return flag && std::strcmp(flag, "1") == 0;
+}
 
 // Runs this program as a child that checks the look at `dpi`, and collects what it prints.
 ChildRun runLookChecks(DWORD dpi) {
@@ -86,13 +98,29 @@ ChildRun runLookChecks(DWORD dpi) {
   PROCESS_INFORMATION child{};
   run.started = CreateProcessW(self, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
                                &child) != FALSE;
-  CloseHandle(writing);  // the child's copy is the only writer left: its end ends the reading
-  char chunk[4096];
-  DWORD got = 0;
-  while (run.started && ReadFile(reading, chunk, sizeof chunk, &got, nullptr) && got != 0) run.output.append(chunk, got);
+  CloseHandle(writing);
+  if (!run.started) {
+    CloseHandle(reading);
+    return run;
+  }
+  // What the child prints is read while it runs, and the wait has a limit: under the 32-bit
+  // emulator a child that Wine brings down has been seen to leave the pipe open, so that reading
+  // to its end would wait for ever.
+  const DWORD start = GetTickCount();
+  for (bool over = false;;) {
+    DWORD available = 0, got = 0;
+    char chunk[4096];
+    while (PeekNamedPipe(reading, nullptr, 0, nullptr, &available, nullptr) && available > 0 &&
+           ReadFile(reading, chunk, available < sizeof chunk ? available : sizeof chunk, &got, nullptr) && got > 0)
+      run.output.append(chunk, got);
+    if (over) break;
+    over = WaitForSingleObject(child.hProcess, 20) == WAIT_OBJECT_0;  // then one more read of what is left
+    if (!over && GetTickCount() - start > CHILD_LIMIT_MS) {
+      TerminateProcess(child.hProcess, 1);
+      run.timedOut = over = true;
+    }
+  }
   CloseHandle(reading);
-  if (!run.started) return run;
-  if (WaitForSingleObject(child.hProcess, CHILD_LIMIT_MS) != WAIT_OBJECT_0) TerminateProcess(child.hProcess, 1);
   GetExitCodeProcess(child.hProcess, &run.exitCode);
   CloseHandle(child.hProcess);
   CloseHandle(child.hThread);
@@ -117,8 +145,17 @@ TEST_P(DpiLookTest, TheDialogIsDrawnForTheDpiTheProgramSees) {
     ASSERT_TRUE(logPixels.set(c.logPixels));
     ASSERT_TRUE(appliedDpi.set(c.appliedDpi));
     run = runLookChecks(c.logPixels);
+    // Under the 32-bit emulator, where Wine itself now and then brings a process down, a child that
+    // fell before its checks ended runs once more; one whose checks failed never does.
+    if (run.started && !run.ended() && emulated()) {
+      const std::string why = run.timedOut ? "out of time" : "exit code " + std::to_string(run.exitCode);
+      std::printf("[ RETRY    ] the child at %lu DPI ended before its checks did (%s) and was run again\n",
+                  c.logPixels, why.c_str());
+      run = runLookChecks(c.logPixels);
+    }
   }
   ASSERT_TRUE(run.started) << "the child did not start";
+  EXPECT_FALSE(run.timedOut) << "the child did not end within " << CHILD_LIMIT_MS / 1000 << " s";
   // The child's figures (the font, icon and window sizes it saw) are shown with the parent's output.
   for (size_t at = run.output.find("[ figure ]"); at != std::string::npos; at = run.output.find("[ figure ]", at + 1)) {
     const size_t end = run.output.find_first_of("\r\n", at);

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Checks run_process_tests.sh against a stand-in test program that prints what GoogleTest prints:
+# Checks run_in_rounds.sh against a stand-in test program that prints what GoogleTest prints:
 # tests that pass, fail, skip themselves, fall (the program ends inside them), start and never end
 # while the program goes on, end the program between tests, or start numvue.exe a second time.
 # Under the emulator (NUMVUE_EMULATED_32BIT=1) a test that fell runs once more and a second fall
 # fails; an assertion failure is never run again, anywhere; a test that started and did not end
 # fails once and is not run again as if never reached; an end between tests and a non-zero exit
 # status that no failed test explains fail as a start of the program; the left-out list and
-# disabled tests are reported as skipped. Usage: run_process_tests_check.sh
+# disabled tests are reported as skipped. Usage: run_in_rounds_check.sh
 set -uo pipefail
-runner="$(cd "$(dirname "$0")" && pwd)/run_process_tests.sh"
+runner="$(cd "$(dirname "$0")" && pwd)/run_in_rounds.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 bad=0
@@ -56,14 +56,14 @@ PROGRAM
 chmod +x "$work/tests.exe"
 printf '# comment\nLeft.*\n' >"$work/not_under_emulation"
 
-# Runs the runner (a copy beside the stand-in's left-out list) and compares its case lines and
-# whether it failed.
+# Runs the runner with the stand-in's left-out list and compares its case lines and whether it
+# failed.
 check() {  # what emulated end-status tests expected-status expected-lines
   local what=$1 emulated=$2 end_status=$3 tests=$4 status=$5 expected=$6
   rm -rf "$work/state"; mkdir -p "$work/state"
-  cp "$runner" "$work/run_process_tests.sh"
   STANDIN_TESTS=$tests STANDIN_END_STATUS=$end_status NUMVUE_EMULATED_32BIT=$emulated NUMVUE_CASE_RESULTS="$work/cases" \
-    WINEPREFIX="$work/no-prefix" bash "$work/run_process_tests.sh" "$work/tests.exe" numvue.exe >"$work/output" 2>&1
+    WINEPREFIX="$work/no-prefix" bash "$runner" --argument numvue.exe --left-out "$work/not_under_emulation" \
+    "$work/tests.exe" >"$work/output" 2>&1
   local got=$?
   local cases; cases=$(cut -f1,2 "$work/cases" | sort)
   if [ "$cases" != "$(sort <<<"$expected")" ] || { [ "$status" = 0 ] && [ $got -ne 0 ]; } || { [ "$status" != 0 ] && [ $got -eq 0 ]; }; then

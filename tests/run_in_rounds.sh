@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs the process tests as one program: process_tests.exe, whose tests each start numvue.exe as
-# they need it. If the program falls over, the "[ RUN ]" line that has no ending names the test it
-# fell in, and a further start of the program runs the tests after it.
+# Runs a GoogleTest program of the Windows builds in rounds: the process tests (whose tests each
+# start numvue.exe as they need it), and in the 32-bit tree the dialog tests. If the program falls
+# over, the "[ RUN ]" line that has no ending names the test it fell in, and a further start of the
+# program runs the tests after it.
 #
 # What counts, in every tree:
 #  - a test that started and has no end line fell: it fails, once, by its name, whether or not it
@@ -10,31 +11,42 @@
 #    than 0 although no test in it failed or fell (a fault after the last test, a failure outside
 #    any test), or that ends between tests (GoogleTest's TEST_PREMATURE_EXIT_FILE is still there),
 #    fails as "start N of the program", so a crash between tests leaves its trace;
-#  - a test that says it started numvue.exe again ("[ RETRY    ]", which NumvueProcess prints
-#    under the emulator only) and then passes is reported as retried.
+#  - a test that says it did something again ("[ RETRY    ]", which the tests print under the
+#    emulator only: NumvueProcess starting numvue.exe again, the DPI tests running a child again)
+#    and then passes is reported as retried.
 # Under qemu's user-mode emulation of 32-bit Wine (NUMVUE_EMULATED_32BIT=1), where Wine itself now
 # and then brings a process down, a test that fell runs once more in a new Wine session: passing
 # then, it is reported as retried; falling or failing again, it fails. A test that failed an
-# assertion is never run again. The tests listed in tests/process/not_under_emulation are left out
-# there and reported as skipped. Everywhere else nothing runs again.
+# assertion is never run again. The tests that the --left-out file lists are left out there and
+# reported as skipped. Everywhere else nothing runs again.
 #
 # Prints the program's output and one line per test that did not simply pass; when
 # NUMVUE_CASE_RESULTS names a file, writes one line per test there:
 # "passed|failed|skipped|retried<TAB>name<TAB>why". Exit status 0 when nothing failed.
 # GTEST_FILTER, if set, picks the tests as usual.
 #
-# Usage: run_process_tests.sh PROCESS_TESTS_EXE NUMVUE_EXE [LAUNCHER...]
+# Usage: run_in_rounds.sh [--argument ARG] [--left-out FILE] [--round-limit SECONDS] TESTS_EXE [LAUNCHER...]
+#   --argument ARG: handed to the program before GoogleTest's options (the process tests: numvue.exe)
+#   --left-out FILE: patterns of the tests left out under the emulator, one a line, # for comments
+#   --round-limit SECONDS: one start of the program; a test that hangs costs this once and then
+#     fails by its name (default 1500)
 #   LAUNCHER: what runs a Windows program here (scripts/wine-run), nothing on Windows itself; with a
 #   launcher, the program sees this machine's files under Wine's drive Z:.
 set -uo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-tests_exe=$1 numvue_exe=$2; shift 2
+root=$(cd "$(dirname "$0")/.." && pwd)
+arguments=() left_out_file="" round_limit_s=1500
+while [ $# -gt 0 ]; do
+  case $1 in
+    --argument) arguments+=("$2"); shift 2 ;;
+    --left-out) left_out_file=$2; shift 2 ;;
+    --round-limit) round_limit_s=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
+tests_exe=$1; shift
 launcher=("$@")
+program=$(basename "$tests_exe")
 emulated=${NUMVUE_EMULATED_32BIT:-0}
-# One start of the program; a test that hangs costs this once and then fails by its name. The whole
-# 64-bit suite takes a few minutes on a busy machine, the 32-bit one under the emulator about twice
-# that.
-round_limit_s=${NUMVUE_PROCESS_ROUND_LIMIT_S:-1500}
 unset GTEST_OUTPUT   # the case lines below are this entry's report
 
 work=$(mktemp -d)
@@ -53,20 +65,20 @@ report() {  # status name [why]
   [ "$1" != failed ] || failed=1
 }
 run_program() {
-  TEST_PREMATURE_EXIT_FILE="$drive$premature" timeout -k 10 "$round_limit_s" "${launcher[@]}" "$tests_exe" "$numvue_exe" "$@"
+  TEST_PREMATURE_EXIT_FILE="$drive$premature" timeout -k 10 "$round_limit_s" "${launcher[@]}" "$tests_exe" "${arguments[@]}" "$@"
 }
 
 # The tests in the program's order: "Suite." lines, then "  Name  # GetParam() = ..." lines.
 mapfile -t all < <(run_program --gtest_list_tests 2>/dev/null | tr -d '\r' |
   awk '/^[^ ]/ { suite = $1; next } /^  [^ ]/ { print suite $1 }')
 if [ ${#all[@]} -eq 0 ]; then
-  echo "run_process_tests: the program listed no tests"
-  report failed "the process tests" "the program listed no tests"
+  echo "run_in_rounds: $program listed no tests"
+  report failed "$program" "the program listed no tests"
   exit 1
 fi
 
 left_out=()
-[ "$emulated" = 1 ] && mapfile -t left_out < <(grep -v '^#' "$here/not_under_emulation" | grep -v '^$')
+[ "$emulated" = 1 ] && [ -n "$left_out_file" ] && mapfile -t left_out < <(grep -v '^#' "$left_out_file" | grep -v '^$')
 leftOut() {
   local pattern
   for pattern in "${left_out[@]}"; do
@@ -80,7 +92,7 @@ pending=()
 declare -A falls=() retriedWhy=()
 for name in "${all[@]}"; do
   if [[ $name == *DISABLED_* ]]; then report skipped "$name" "disabled"
-  elif leftOut "$name"; then report skipped "$name" "left out under emulation (tests/process/not_under_emulation)"
+  elif leftOut "$name"; then report skipped "$name" "left out under emulation (${left_out_file#"$root/"})"
   else pending+=("$name"); falls[$name]=0
   fi
 done
@@ -98,13 +110,13 @@ round=0
 while [ ${#pending[@]} -gt 0 ]; do
   round=$((round + 1))
   filter=$(IFS=:; echo "${pending[*]}")
-  echo "== process tests, start $round of the program: ${#pending[@]} tests"
+  echo "== $program, start $round of the program: ${#pending[@]} tests"
   output="$work/output"
   rm -f "$premature"
   run_program --gtest_filter="$filter" 2>&1 | tr -d '\r' | tee "$output"
   status=${PIPESTATUS[0]}
   how="exit status $status"
-  [ "$status" = 124 ] || [ "$status" = 137 ] && how="ended after $round_limit_s s (NUMVUE_PROCESS_ROUND_LIMIT_S)"
+  [ "$status" = 124 ] || [ "$status" = 137 ] && how="ended after $round_limit_s s (the round limit)"
   declare -A ended=()
   rerun=() current="" ran=0 last_ended="" round_failed=0 broken=0
   while IFS= read -r line; do
