@@ -13,18 +13,12 @@
 // reaches stdout, and no debugger listens to an emulated run. Set up before main, so that it holds
 // for the whole run.
 #include <windows.h>
-#include <cstdlib>
-#include <cstring>
 #include "tests/helpers/redirected_import.h"
+#include "tests/helpers/under_emulation.h"
 
 namespace {
 void WINAPI ignoreA(const char*) {}
 void WINAPI ignoreW(const wchar_t*) {}
-
-bool emulated() {
-  const char* flag = std::getenv("NUMVUE_EMULATED_32BIT");
-  return flag && std::strcmp(flag, "1") == 0;
-}
 
 struct QuietDebugOutput {
   RedirectedImport narrow{"kernel32.dll", "OutputDebugStringA", reinterpret_cast<void*>(ignoreA)};
@@ -32,5 +26,5 @@ struct QuietDebugOutput {
 };
 
 // Lives to the end of the process; its slots are never put back, so no call can land mid-change.
-[[maybe_unused]] QuietDebugOutput* const quiet = emulated() ? new QuietDebugOutput : nullptr;
+[[maybe_unused]] QuietDebugOutput* const quiet = runsUnderEmulation() ? new QuietDebugOutput : nullptr;
 }  // namespace

@@ -4,17 +4,12 @@
 #include <cstdlib>
 #include <vector>
 #include "res/resource_ids.h"
+#include "tests/helpers/under_emulation.h"
 #include "tests/process/utf8_path.h"
 
 namespace {
 constexpr char DIALOG_CLASS[] = "#32770";
 constexpr size_t MAX_COMMAND_LINE = 32767;  // characters CreateProcess takes, the terminator left out
-
-// scripts/wine32-session sets NUMVUE_EMULATED_32BIT=1 where 32-bit programs run under qemu.
-bool runsUnderEmulation() {
-  const char* emulated = std::getenv("NUMVUE_EMULATED_32BIT");
-  return emulated != nullptr && std::string(emulated) == "1";
-}
 
 std::string windowsPath(std::string path) {
   if (!path.empty() && path[0] == '/') {

@@ -10,9 +10,8 @@
 // real dialog and checks its look at that DPI (dpi_look_checks.cpp), and puts both values back.
 #include "tests/win32/dpi_look_checks.h"
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
+#include "tests/helpers/under_emulation.h"
 #include "tests/win32/dialog_fixture.h"
 
 namespace {
@@ -73,11 +72,6 @@ struct ChildRun {
     return output.find("[  PASSED  ]") != std::string::npos || output.find("[  FAILED  ]") != std::string::npos;
   }
 };
-
-bool emulated() {
-  const char* flag = std::getenv("NUMVUE_EMULATED_32BIT");
-  return flag && std::strcmp(flag, "1") == 0;
-}
 
 // Runs this program as a child that checks the look at `dpi`, and collects what it prints.
 ChildRun runLookChecks(DWORD dpi) {
@@ -147,7 +141,7 @@ TEST_P(DpiLookTest, TheDialogIsDrawnForTheDpiTheProgramSees) {
     run = runLookChecks(c.logPixels);
     // Under the 32-bit emulator, where Wine itself now and then brings a process down, a child that
     // fell before its checks ended runs once more; one whose checks failed never does.
-    if (run.started && !run.ended() && emulated()) {
+    if (run.started && !run.ended() && runsUnderEmulation()) {
       const std::string why = run.timedOut ? "out of time" : "exit code " + std::to_string(run.exitCode);
       std::printf("[ RETRY    ] the child at %lu DPI ended before its checks did (%s) and was run again\n",
                   c.logPixels, why.c_str());
